@@ -1,0 +1,33 @@
+# The work is CMake's; these are the commands that people type.
+#   make test PRESET=debug ONLY=Event    a quicker build, and only the tests whose names match
+
+PRESET ?= release
+JOBS ?= $(shell nproc)
+ONLY ?= .
+
+.PHONY: all test sanitize format clean packages configure
+MAKEFLAGS += --no-print-directory
+
+all: configure
+	cmake --build --preset $(PRESET) -j $(JOBS) --target programs
+
+test: configure
+	cmake --build --preset $(PRESET) -j $(JOBS)
+	ctest --preset $(PRESET) -j $(JOBS) -R '$(ONLY)'
+
+# A test that uses threads says so in the name of its suite.
+sanitize:
+	$(MAKE) test PRESET=asan
+	$(MAKE) test PRESET=tsan ONLY='Threads[./]'
+
+format:
+	git ls-files -co --exclude-standard '*.h' '*.cpp' | xargs clang-format -i
+
+clean:
+	rm -rf build
+
+packages:
+	@cmake/install-packages.sh packages.txt
+
+configure: packages
+	@cmake --preset $(PRESET) --log-level=WARNING >/dev/null

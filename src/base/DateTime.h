@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace felt {
+
+// A date and time of day in the device's time zone.
+struct DateTime {
+    int year = 1970;
+    int month = 1;
+    int day = 1;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+
+    // With the zone offset in force at that instant. Throws for an instant that no calendar holds.
+    static DateTime FromUnixSeconds(int64_t seconds);
+    static DateTime Now();
+
+    // "yyyy-MM-dd HH:mm:ss"
+    std::string ToString() const;
+};
+
+}  // namespace felt

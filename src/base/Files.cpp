@@ -1,0 +1,143 @@
+#include "base/Files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <filesystem>
+
+#include "base/Error.h"
+#include "base/ScopeExit.h"
+
+namespace felt::Files {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kDraftPrefix = ".draft-";
+constexpr size_t kMaxNameLength = 255;
+
+[[noreturn]] void Fail(std::string_view action, const std::string& path) {
+    const std::string reason = std::generic_category().message(errno);
+    throw Error("cannot {} {}: {}", action, path, reason);
+}
+
+std::string DraftPathFor(const std::string& path) {
+    static std::atomic<uint32_t> sSerial = 0;
+    return fs::path(path).replace_filename(fmt::format("{}{}-{}", kDraftPrefix, getpid(), ++sSerial));
+}
+
+// Makes a rename last through a power cut. Not every file system can, so a failure is not one.
+void SyncFolderOf(const std::string& path) {
+    const int folder = open(fs::path(path).replace_filename(".").c_str(), O_RDONLY | O_CLOEXEC);
+    if (folder < 0) return;
+    fsync(folder);
+    close(folder);
+}
+
+}  // namespace
+
+bool IsFile(const std::string& path) {
+    std::error_code ignored;
+    return fs::is_regular_file(path, ignored);
+}
+
+bool IsFolder(const std::string& path) {
+    std::error_code ignored;
+    return fs::is_directory(path, ignored);
+}
+
+std::string Read(const std::string& path) {
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (file < 0) Fail("read", path);
+    const ScopeExit closeFile([&] { close(file); });
+
+    struct stat status {};
+    if (fstat(file, &status) != 0 || !S_ISREG(status.st_mode))
+        throw Error("cannot read {}: not a file", path);
+
+    // The size is only a hint: a log grows meanwhile, and the kernel's files state none.
+    std::string bytes;
+    bytes.reserve(static_cast<size_t>(status.st_size));
+    char block[64 * 1024];
+    for (;;) {
+        const ssize_t count = read(file, block, sizeof block);
+        if (count == 0) return bytes;
+        if (count > 0) bytes.append(block, static_cast<size_t>(count));
+        if (count < 0 && errno != EINTR) Fail("read", path);
+    }
+}
+
+void CreateFolderFor(const std::string& path) {
+    const fs::path folder = fs::path(path).parent_path();
+    std::error_code error;
+    if (!folder.empty()) fs::create_directories(folder, error);
+    if (error) throw Error("cannot create {}: {}", folder.string(), error.message());
+}
+
+Replacement::Replacement(std::string path) : mPath(std::move(path)), mDraftPath(DraftPathFor(mPath)) {
+    CreateFolderFor(mPath);
+    mDescriptor = open(mDraftPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (mDescriptor < 0) Fail("write", mPath);
+}
+
+Replacement::~Replacement() {
+    close(mDescriptor);
+    if (!mDraftPath.empty()) unlink(mDraftPath.c_str());
+}
+
+void Replacement::Write(std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t count = write(mDescriptor, bytes.data(), bytes.size());
+        if (count < 0 && errno != EINTR) Fail("write", mPath);
+        if (count > 0) bytes.remove_prefix(static_cast<size_t>(count));
+    }
+}
+
+void Replacement::Commit() {
+    if (fsync(mDescriptor) != 0 || rename(mDraftPath.c_str(), mPath.c_str()) != 0) Fail("write", mPath);
+    mDraftPath.clear();
+    SyncFolderOf(mPath);
+}
+
+void Replace(const std::string& path, std::string_view bytes) {
+    Replacement file(path);
+    file.Write(bytes);
+    file.Commit();
+}
+
+void RemoveDrafts(const std::string& folder) {
+    std::error_code ignored;
+    for (const auto& entry : fs::directory_iterator(folder, ignored)) {
+        if (entry.path().filename().string().starts_with(kDraftPrefix)) fs::remove(entry.path(), ignored);
+    }
+}
+
+bool IsPlainName(std::string_view name) {
+    const auto isForbidden = [](uint8_t c) { return c < ' ' || c == '/' || c == '\\'; };
+    return !name.empty() && name.size() <= kMaxNameLength && name != "." && name != ".." &&
+           !name.starts_with(kDraftPrefix) && std::none_of(name.begin(), name.end(), isForbidden);
+}
+
+std::string PathInside(const std::string& folder, std::string_view name) {
+    if (!IsPlainName(name)) throw Error("\"{}\" is not a plain file name", name);
+    return fmt::format("{}/{}", folder, name);
+}
+
+std::string FileName(std::string_view path) {
+    return std::string(path.substr(path.find_last_of("/\\") + 1));
+}
+
+std::string Stem(std::string_view path) {
+    const std::string name = FileName(path);
+    return name.substr(0, name.rfind('.'));
+}
+
+std::string Extension(std::string_view path) {
+    return FileName(path).substr(Stem(path).size());
+}
+
+}  // namespace felt::Files

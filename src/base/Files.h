@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The few ways in which Felt touches files. Failures are exceptions that name the path. Any thread.
+namespace felt::Files {
+
+bool IsFile(const std::string& path);
+bool IsFolder(const std::string& path);
+
+// The whole of a regular file.
+std::string Read(const std::string& path);
+
+// Makes the folder part of a path, with its parents; nothing when there is no folder part.
+void CreateFolderFor(const std::string& path);
+
+// Replaces a file so that a crash at any moment leaves either the old one or the whole new one: the
+// bytes go to a file beside it, which `Commit` syncs and renames. Without a commit nothing changes.
+class Replacement {
+public:
+    // Makes the folder when it is missing.
+    explicit Replacement(std::string path);
+    Replacement(const Replacement&) = delete;
+    Replacement& operator=(const Replacement&) = delete;
+    ~Replacement();
+
+    void Write(std::string_view bytes);
+    void Commit();
+
+private:
+    std::string mPath;
+    std::string mDraftPath;
+    int mDescriptor = -1;
+};
+
+// A Replacement in one step.
+void Replace(const std::string& path, std::string_view bytes);
+
+// Deletes what replacements left in `folder` when their process was killed. For the start of a run.
+void RemoveDrafts(const std::string& folder);
+
+// True for a name that can only mean one file directly inside a folder.
+bool IsPlainName(std::string_view name);
+
+// The one way in which a name from outside becomes a path. Throws unless the name is plain.
+std::string PathInside(const std::string& folder, std::string_view name);
+
+// "a/b.c" has the file name "b.c", the stem "b" and the extension ".c".
+std::string FileName(std::string_view path);
+std::string Stem(std::string_view path);
+std::string Extension(std::string_view path);
+
+}  // namespace felt::Files

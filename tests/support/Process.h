@@ -1,0 +1,43 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace felt::test {
+
+// A program that a test runs. Its standard output and error are read together, and it is killed if it
+// is still running at the end.
+class Process {
+public:
+    // `environment` holds NAME=VALUE entries that go in front of the test's own.
+    explicit Process(const std::vector<std::string>& command,
+                     const std::vector<std::string>& environment = {});
+    Process(const Process&) = delete;
+    Process& operator=(const Process&) = delete;
+    ~Process();
+
+    // False when the program ends, or a long while passes, without printing `text`.
+    [[nodiscard]] bool Await(std::string_view text);
+
+    void Signal(int number);
+
+    // The exit status, or 128 plus the signal that ended it. A program that does not end is killed.
+    int Wait();
+
+    // What Await and Wait have read so far.
+    const std::string& Output() const { return mOutput; }
+    pid_t Id() const { return mId; }
+
+private:
+    bool ReadMore(double deadline);
+
+    pid_t mId = 0;
+    int mPipe = -1;
+    int mStatus = -1;
+    std::string mOutput;
+};
+
+}  // namespace felt::test
