@@ -1,5 +1,6 @@
 #include "engine/system/Application.h"
 
+#include <SDL.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -7,6 +8,9 @@
 
 #include "base/Error.h"
 #include "base/Files.h"
+#include "base/LogStream.h"
+#include "base/Regex.h"
+#include "base/Text.h"
 #include "engine/scene/Scene.h"
 #include "engine/system/Prefs.h"
 #include "engine/system/Settings.h"
@@ -110,6 +114,26 @@ void SetPaused(bool paused) {
 void SetFocused(bool focused) {
     if (std::exchange(sFocused, focused) == focused) return;
     Scene::Notify([focused](Component& component) { component.OnApplicationFocus(focused); });
+}
+
+void OpenUrl(const std::string& url) {
+    // The system's opener would take anything else as an option or as a program to run.
+    static const Regex kAddress("^(?i)(?!file:)[a-z][a-z0-9+.-]*:");
+    if (!kAddress.Find(Text::ValidUtf8(url))) {
+        LogStream::Error("Not an address that may be opened: " + url);
+    } else if (IsHeadless()) {
+        LogStream::Message("Headless, so not opening " + url);
+    } else if (SDL_OpenURL(url.c_str()) != 0) {
+        LogStream::Error(fmt::format("Cannot open {}: {}", url, SDL_GetError()));
+    }
+}
+
+void CopyToClipboard(const std::string& text) {
+    if (IsHeadless()) {
+        LogStream::Message("Headless, so there is no clipboard to copy to");
+    } else if (SDL_SetClipboardText(Text::ValidUtf8(text).c_str()) != 0) {
+        throw Error("cannot copy to the clipboard: {}", SDL_GetError());
+    }
 }
 
 void Quit() {

@@ -45,6 +45,13 @@ void SetKeepScreenAwake(bool keep);
 void SetPaused(bool paused);
 void SetFocused(bool focused);
 
+// Asks the system to open an address; a headless app only logs it. A local file, or a text that names no
+// scheme, is refused. Failures are logged.
+void OpenUrl(const std::string& url);
+
+// Throws when the system refuses. A headless app has no clipboard and logs that.
+void CopyToClipboard(const std::string& text);
+
 // Ends the frame loop after the current frame. Any thread, and safe in a signal handler.
 void Quit();
 
