@@ -5,6 +5,7 @@
 #include "base/Error.h"
 #include "base/Files.h"
 #include "base/Text.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/frame/FrameLoop.h"
 
 namespace felt::engine {
@@ -20,10 +21,16 @@ std::shared_ptr<Asset> DecodeText(std::string bytes) {
     return std::make_shared<TextAsset>(std::move(bytes));
 }
 
+std::shared_ptr<Asset> DecodeSound(std::string bytes) {
+    return std::make_shared<AudioClip>(std::move(bytes));
+}
+
 constexpr Format kTextFormat{"", AssetType::Text, DecodeText};
 
 constexpr Format kFormats[] = {
     kTextFormat,
+    {".ogg", AssetType::AudioClip, DecodeSound},
+    {".wav", AssetType::AudioClip, DecodeSound},
 };
 
 const Format& FormatOf(std::string_view fileName) {
