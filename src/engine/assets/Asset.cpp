@@ -7,6 +7,7 @@
 #include "base/Text.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/frame/FrameLoop.h"
+#include "engine/graphics/Texture.h"
 
 namespace felt::engine {
 namespace {
@@ -25,10 +26,17 @@ std::shared_ptr<Asset> DecodeSound(std::string bytes) {
     return std::make_shared<AudioClip>(std::move(bytes));
 }
 
+std::shared_ptr<Asset> DecodeImage(std::string bytes) {
+    return Texture::Decode(bytes);
+}
+
 constexpr Format kTextFormat{"", AssetType::Text, DecodeText};
 
 constexpr Format kFormats[] = {
     kTextFormat,
+    {".jpeg", AssetType::Texture, DecodeImage},
+    {".jpg", AssetType::Texture, DecodeImage},
+    {".png", AssetType::Texture, DecodeImage},
     {".ogg", AssetType::AudioClip, DecodeSound},
     {".wav", AssetType::AudioClip, DecodeSound},
 };
