@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 
 namespace felt {
@@ -17,6 +18,9 @@ public:
 
     // How many objects exist, dead ones that are still held included.
     static size_t InstanceCount();
+
+    // Belongs to the script binding, which finds this object's script value through it.
+    uint32_t scriptSlot = 0;
 
 protected:
     Object();
