@@ -1,0 +1,50 @@
+#include "engine/web/Url.h"
+
+#include <cctype>
+
+#include "base/Bytes.h"
+
+namespace felt::engine::Url {
+namespace {
+
+std::string EscapeAllBut(std::string_view text, std::string_view marks) {
+    std::string escaped;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte < 0x80 && std::isalnum(byte)) || marks.find(c) != std::string_view::npos) {
+            escaped += c;
+        } else {
+            escaped += fmt::format("%{:02X}", byte);
+        }
+    }
+    return escaped;
+}
+
+bool IsHexDigit(char c) {
+    return std::isxdigit(static_cast<unsigned char>(c));
+}
+
+}  // namespace
+
+std::string Escape(std::string_view text) {
+    return EscapeAllBut(text, "-._~");
+}
+
+std::string EscapeForbidden(std::string_view url) {
+    return EscapeAllBut(url, "-._~:/?#[]@!$&'()*+,;=%");
+}
+
+std::string Unescape(std::string_view text) {
+    std::string plain;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size() && IsHexDigit(text[i + 1]) && IsHexDigit(text[i + 2])) {
+            plain += Bytes::FromHex(text.substr(i + 1, 2));
+            i += 2;
+        } else {
+            plain += text[i];
+        }
+    }
+    return plain;
+}
+
+}  // namespace felt::engine::Url

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/web/WebRequest.h"
+#include "net/SignUtil.h"
+
+// Requests to the web API and for plain files. They run as routines of the asset cache, so without one
+// nothing is sent. A failure is logged, and any callback may be null. Main thread only, except where noted.
+namespace felt::ComUtil {
+
+constexpr const char* kHttpTEXT = "HTTP_TEXT";
+constexpr const char* kHttpBYTE = "HTTP_BYTE";
+constexpr int kWebTimeout = 15;
+
+// The text is empty on failure, and the error is empty on success.
+using TextCallback = std::function<void(const std::string& text)>;
+using TextAndErrorCallback = std::function<void(const std::string& text, const std::string& error)>;
+
+// POSTs the form with the time-stamp signature or, without a form, GETs the signed address. A failure gives
+// empty data for kHttpTEXT and none for kHttpBYTE.
+engine::Routine SendRequest(
+    std::string url, std::shared_ptr<engine::WebForm> form,
+    std::function<void(const std::optional<std::string>& data, const std::string& error)> callBack,
+    std::string datatype, int timeout);
+
+// Each of these starts SendRequest for text.
+void WebRequestText(const std::string& url, std::shared_ptr<engine::WebForm> form = nullptr,
+                    TextCallback callBack = nullptr);
+void SendPostByUrl(const std::string& url, TextCallback callBack);
+void WWWGet(const std::string& url, TextCallback callBack, int timeout = kWebTimeout);
+void WWWRequsetGet(const std::string& url, TextAndErrorCallback callBack, int timeout = kWebTimeout);
+
+// POSTs the address's query as a form, with the query-value signature in a cookie. A failure gives none; a
+// malformed query is logged and gets no answer.
+void WWWGetAndSign(const std::string& url, std::function<void(const std::optional<std::string>&)> callBack);
+
+// Loads any address, unsigned, and looks once a second. `callBack` gets the finished request, which may hold
+// an error, or null after 20 s. For a local file it runs at once.
+void WWWLoad(const std::string& url,
+             std::function<void(const std::shared_ptr<engine::WebRequest>&)> callBack);
+
+// A GET that blocks; empty on failure. `encoding` is a name such as "utf-8" or "gb2312". Any thread.
+std::string HTTPGetData(const std::string& url, const std::string& encoding = "utf-8");
+
+// A path of the web API behind the configured root. Throws while there is no configuration.
+std::string WebApiUrl(const std::string& path);
+
+}  // namespace felt::ComUtil
