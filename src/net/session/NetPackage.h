@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/EventData.h"
+#include "net/codec/GameAction.h"
+#include "net/codec/NetReader.h"
+
+namespace felt {
+
+// The results that the client gives a package itself; the others are the server's.
+namespace ErrorCode {
+
+constexpr int32_t Success = 0;
+constexpr int32_t ConnectError = -1;
+constexpr int32_t TimeOutError = -2;
+
+}  // namespace ErrorCode
+
+// One request with its reply, or one push.
+class NetPackage : public Object {
+public:
+    int32_t ActionId = 0;
+    std::shared_ptr<GameAction> Action;
+    bool IsOverTime = false;
+    std::string ErrorMsg;
+    int32_t ErrorCode = 0;
+    Value UserData;
+    std::shared_ptr<NetReader> Reader;
+};
+
+class SocketPackage : public NetPackage {
+public:
+    int32_t MsgId = 0;
+    bool HasLoading = false;
+    double SendTime = 0;  // by Time::Realtime
+};
+
+// What the scripts get of a reply or a push.
+class GameServerMsg : public Object {
+public:
+    std::shared_ptr<NetPackage> pack;
+    std::optional<std::string> resultData;
+};
+
+class ServerResponseEvent : public EventDataOf<std::shared_ptr<GameServerMsg>> {
+public:
+    explicit ServerResponseEvent(std::shared_ptr<GameServerMsg> message)
+        : EventDataOf(EventDef::ServerResponse, std::move(message)) {}
+};
+
+class ServerErrorEvent : public EventDataOf<std::shared_ptr<ErrorData>> {
+public:
+    explicit ServerErrorEvent(std::shared_ptr<ErrorData> error)
+        : EventDataOf(EventDef::ServerError, std::move(error)) {}
+};
+
+}  // namespace felt

@@ -1,0 +1,87 @@
+#include "net/socket/SocketClient.h"
+
+#include "core/EventDispatcherNode.h"
+#include "core/log/Log.h"
+#include "engine/system/Settings.h"
+#include "net/codec/ByteBuffer.h"
+#include "net/codec/ScriptFrame.h"
+
+namespace felt {
+namespace {
+
+using Failure = TcpConnection::Failure;
+
+constexpr double kSendTimeout = 10;
+
+}  // namespace
+
+SocketClient::SocketClient(EventDispatcherNode& events)
+    : SocketAddress(engine::Settings::GetText("SocketClient", "SocketAddress", "127.0.0.1")),
+      mEvents(events) {}
+
+void SocketClient::StartConnect(const std::string& host, int32_t port, double timeout) {
+    SocketAddress = host;
+    SocketPort = port;
+    if (mConnection.GetState() == TcpConnection::State::Connecting) return;
+    mConnection.Open({.host = host, .port = port, .connectTimeout = timeout, .sendTimeout = kSendTimeout});
+}
+
+void SocketClient::ConnectServer(const std::string& host, int32_t port) {
+    mConnection.Open({.host = host, .port = port, .sendTimeout = kSendTimeout});
+}
+
+void SocketClient::SendMessage(uint16_t mainCmd, uint16_t subCmd, std::string_view body) {
+    std::string frame = ScriptFrame{mainCmd, subCmd, body}.Encode();
+    Write(std::move(frame));
+}
+
+void SocketClient::WriteMessage(uint16_t mainCmd, uint16_t subCmd, std::string_view body) {
+    Write(ScriptFrame{mainCmd, subCmd, body}.Encode());
+}
+
+void SocketClient::Write(std::string frame) {
+    if (IsConnected()) mConnection.Write(std::move(frame));
+}
+
+void SocketClient::OnAddress(const std::string& address, bool isIpv6) {
+    LogStream::Message(fmt::format("address={} AddressFamily={}", address, isIpv6 ? "IPv6" : "IPv4"));
+}
+
+void SocketClient::OnConnected() {
+    mConnection.Post([this] { mEvents.QueueEventLua(EventDef::ServerConnectFinish, {}); });
+}
+
+void SocketClient::OnData(std::string_view& stream) {
+    while (const auto frame = ScriptFrame::Take(stream)) Deliver(*frame);
+}
+
+void SocketClient::Deliver(const ScriptFrame& frame) {
+    const auto payload = std::make_shared<ByteBuffer>();
+    payload->WriteShort(frame.mainCmd);
+    payload->WriteShort(frame.subCmd);
+    payload->WriteBytes(std::string(frame.body));
+    mConnection.Post([this, payload] { mEvents.QueueEventLua(EventDef::ServerResponse, payload); });
+}
+
+// The scripts hear nothing of it: they find out when a later write fails.
+void SocketClient::OnEndOfStream() {}
+
+void SocketClient::OnFailure(Failure failure, const std::string& text) {
+    mConnection.Post([this, failure, text] { RaiseFailure(failure, text); });
+}
+
+// Scripts tell the failures apart by the kind of record and its payload.
+void SocketClient::RaiseFailure(Failure failure, const std::string& text) {
+    switch (failure) {
+        case Failure::NoAddress:
+            return mEvents.QueueEvent(EventDef::ServerConnectFailure, text);
+        case Failure::GaveUp:
+            return mEvents.QueueEventLua(EventDef::ServerConnectFailure, text);
+        case Failure::Refused:
+            return mEvents.QueueEventLua(EventDef::ServerConnectFailure, {});
+        case Failure::Broken:
+            return mEvents.QueueEventLua(EventDef::ServerRequestTimeout, {});
+    }
+}
+
+}  // namespace felt

@@ -1,0 +1,256 @@
+#include "net/tcp/TcpConnection.h"
+
+#include <array>
+#include <asio/connect.hpp>
+#include <asio/io_context.hpp>
+#include <asio/ip/tcp.hpp>
+#include <asio/post.hpp>
+#include <asio/steady_timer.hpp>
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <future>
+#include <mutex>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "base/Error.h"
+#include "core/EventData.h"
+#include "core/LoomMain.h"
+#include "engine/frame/FrameLoop.h"
+#include "engine/frame/Time.h"
+#include "engine/system/Application.h"
+
+namespace felt {
+namespace {
+
+using asio::ip::tcp;
+using Addresses = std::vector<asio::ip::address>;
+
+constexpr size_t MAX_READ = 8192;
+
+// The engine's clock can jump, so deadlines are checked against it this often rather than slept for.
+constexpr std::chrono::milliseconds kTickPeriod(20);
+
+Addresses LookUp(const std::string& host) {
+    asio::io_context context;
+    asio::error_code error;
+    Addresses addresses;
+    for (const auto& entry : tcp::resolver(context).resolve(host, "", error))
+        addresses.push_back(entry.endpoint().address());
+    return addresses;
+}
+
+// A look-up cannot be interrupted, so it runs on a worker, where closing need not wait for it.
+std::future<Addresses> StartLookUp(const std::string& host) {
+    const auto result = std::make_shared<std::promise<Addresses>>();
+    auto future = result->get_future();
+    asio::error_code isName;
+    const auto literal = asio::ip::make_address(host, isName);
+    if (!isName) {
+        result->set_value({literal});
+    } else if (host.empty()) {
+        result->set_value({});
+    } else {
+        LoomMain::RunAsync([result, host] { result->set_value(LookUp(host)); });
+    }
+    return future;
+}
+
+}  // namespace
+
+// One connection and its thread, to which everything private belongs.
+class TcpConnection::Link {
+public:
+    Link(Options options, Listener& listener)
+        : mOptions(std::move(options)), mListener(listener), mLookUp(StartLookUp(mOptions.host)) {}
+
+    void Start() {
+        asio::post(mContext, [this] { Tick(); });
+        mThread = std::thread([this] { Run(); });
+    }
+
+    // The frames written before this get their turn first.
+    void Stop() {
+        asio::post(mContext, [this] { Shut(); });
+        if (mThread.joinable()) mThread.join();
+    }
+
+    State GetState() const { return mState; }
+
+    void Write(std::string frame) {
+        if (mState == State::Closed) return;
+        ++mUnwritten;
+        asio::post(mContext,
+                   [this, outgoing = Outgoing{std::move(frame), engine::Time::Realtime()}]() mutable {
+                       mOutbox.push_back(std::move(outgoing));
+                       if (mState == State::Connected && mOutbox.size() == 1) WriteOutbox();
+                   });
+    }
+
+    void Flush() {
+        std::unique_lock lock(mProgressMutex);
+        while (mUnwritten > 0 && mState == State::Connected && !engine::Application::IsQuitting())
+            mProgress.wait_for(lock, kTickPeriod);
+    }
+
+private:
+    struct Outgoing {
+        std::string frame;
+        double queuedAt = 0;
+        size_t written = 0;
+    };
+
+    void Run() {
+        try {
+            mContext.run();
+        } catch (const std::exception& error) {
+            Fail(mState == State::Connecting ? Failure::GaveUp : Failure::Broken, error.what());
+        }
+    }
+
+    void Tick() {
+        if (mState == State::Connecting) {
+            if (mLookUp.valid() && mLookUp.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+                Connect(mLookUp.get());
+            if (mOptions.connectTimeout && IsOlder(mOpenedAt, *mOptions.connectTimeout))
+                throw Error(EventDef::ConnectTimeoutMsg);
+        } else {
+            if (!mOutbox.empty() &&
+                IsOlder(std::max(mOutbox.front().queuedAt, mConnectedAt), mOptions.sendTimeout))
+                throw Error("the send timed out");
+            mListener.OnTick();
+        }
+        mTimer.expires_after(kTickPeriod);
+        mTimer.async_wait([this](asio::error_code) { Tick(); });
+    }
+
+    static bool IsOlder(double time, double seconds) { return engine::Time::Realtime() - time >= seconds; }
+
+    void Connect(const Addresses& addresses) {
+        if (!std::in_range<uint16_t>(mOptions.port)) throw Error("{} is not a port", mOptions.port);
+        std::vector<tcp::endpoint> endpoints;
+        for (const auto& address : addresses) {
+            if (mOptions.ipv4Only && !address.is_v4()) continue;
+            mListener.OnAddress(address.to_string(), address.is_v6());
+            endpoints.emplace_back(address, static_cast<uint16_t>(mOptions.port));
+        }
+        if (endpoints.empty()) return Fail(Failure::NoAddress, "host invalid");
+
+        asio::async_connect(mSocket, endpoints, [this](asio::error_code error, const tcp::endpoint&) {
+            if (error) return Fail(Failure::Refused, error.message());
+            OnConnected();
+        });
+    }
+
+    void OnConnected() {
+        mConnectedAt = engine::Time::Realtime();
+        mState = State::Connected;
+        mSocket.set_option(tcp::no_delay(true));
+        mSocket.non_blocking(true);
+        mListener.OnConnected();
+        Read();
+        WriteOutbox();
+    }
+
+    void Read() {
+        mSocket.async_read_some(asio::buffer(mBlock), [this](asio::error_code error, size_t count) {
+            if (error == asio::error::eof) return mListener.OnEndOfStream();
+            if (error) return Fail(Failure::Broken, error.message());
+            mInbox.append(mBlock.data(), count);
+            std::string_view rest = mInbox;
+            mListener.OnData(rest);
+            mInbox.erase(0, mInbox.size() - rest.size());
+            Read();
+        });
+    }
+
+    void WriteOutbox() {
+        while (!mOutbox.empty()) {
+            Outgoing& next = mOutbox.front();
+            asio::error_code error;
+            next.written += mSocket.write_some(asio::buffer(next.frame) + next.written, error);
+            if (error == asio::error::would_block)
+                return mSocket.async_wait(tcp::socket::wait_write,
+                                          [this](asio::error_code) { WriteOutbox(); });
+            if (error) return Fail(Failure::Broken, error.message());
+            if (next.written < next.frame.size()) continue;
+            mOutbox.pop_front();
+            --mUnwritten;
+            NotifyProgress();
+        }
+    }
+
+    void Fail(Failure failure, const std::string& text) {
+        if (mState == State::Closed) return;
+        Shut();
+        mListener.OnFailure(failure, text);
+    }
+
+    // No handler runs after the one that calls this.
+    void Shut() {
+        mContext.stop();
+        asio::error_code ignored;
+        mSocket.shutdown(tcp::socket::shutdown_both, ignored);
+        mSocket.close(ignored);
+        mState = State::Closed;
+        NotifyProgress();
+    }
+
+    void NotifyProgress() {
+        const std::lock_guard lock(mProgressMutex);
+        mProgress.notify_all();
+    }
+
+    const Options mOptions;
+    Listener& mListener;
+    std::future<Addresses> mLookUp;
+    const double mOpenedAt = engine::Time::Realtime();
+    double mConnectedAt = 0;
+
+    asio::io_context mContext;
+    tcp::socket mSocket{mContext};
+    asio::steady_timer mTimer{mContext};
+    std::array<char, MAX_READ> mBlock{};
+    std::string mInbox;
+    std::deque<Outgoing> mOutbox;
+
+    std::atomic<State> mState = State::Connecting;
+    std::atomic<size_t> mUnwritten = 0;
+    std::mutex mProgressMutex;
+    std::condition_variable mProgress;
+    std::thread mThread;
+};
+
+void TcpConnection::Open(Options options) {
+    Close();
+    mLink = std::make_shared<Link>(std::move(options), mListener);
+    mLink->Start();
+}
+
+void TcpConnection::Close() {
+    if (!mLink) return;
+    mLink->Stop();
+    mLink.reset();
+}
+
+void TcpConnection::Flush() {
+    if (mLink) mLink->Flush();
+}
+
+TcpConnection::State TcpConnection::GetState() const {
+    return mLink ? mLink->GetState() : State::Closed;
+}
+
+void TcpConnection::Write(std::string frame) {
+    if (mLink) mLink->Write(std::move(frame));
+}
+
+void TcpConnection::Post(std::function<void()> action) {
+    engine::FrameLoop::Post([link = std::weak_ptr(mLink), action = std::move(action)] {
+        if (!link.expired()) action();
+    });
+}
+
+}  // namespace felt
