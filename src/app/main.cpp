@@ -1,1 +1,62 @@
-int main() {}
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+#include <csignal>
+#include <optional>
+
+#include "app/Initialization.h"
+#include "app/InputPlayer.h"
+#include "app/Wiring.h"
+#include "engine/frame/FrameLoop.h"
+#include "engine/system/Application.h"
+#include "resources/LocalGameCfgData.h"
+
+namespace {
+
+using namespace felt;
+
+void QuitOnSignals() {
+    for (const int number : {SIGINT, SIGTERM}) std::signal(number, [](int) { engine::Application::Quit(); });
+    // A peer or a pipe that vanishes is an error where it happens, not the end of the process.
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
+void Run(const engine::Application::Options& options, const std::string& inputFile) {
+    QuitOnSignals();
+    std::optional<InputPlayer> player;
+    if (!inputFile.empty()) player.emplace(inputFile);
+
+    // Whatever makes the app unusable throws here, before anything has started.
+    engine::Application::Configure(options);
+    LocalGameCfgData::LoadPackaged();
+    WireFloors();
+
+    Initialization::CreateFirstScene();
+    engine::FrameLoop::Run();
+    engine::FrameLoop::Shutdown();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    engine::Application::Options options;
+    std::string inputFile;
+    CLI::App flags("Runs the Felt client.", "felt");
+    flags.add_option("--app", options.appFolder, "The installed app: builtin/ and packaged/")->required();
+    flags.add_option("--data", options.dataFolder, "The persistent data folder, made when missing")
+        ->required();
+    flags.add_flag("--headless", options.headless, "No window and no sound card");
+    flags.add_flag("--offline", options.offline, "The device reports no network");
+    flags.add_option("--input", inputFile, "Plays the lines of this file as a person and the phone would");
+
+    try {
+        flags.parse(argc, argv);
+        Run(options, inputFile);
+        return 0;
+    } catch (const CLI::CallForHelp& help) {
+        return flags.exit(help);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "felt: {}\n", error.what());
+        return 1;
+    }
+}

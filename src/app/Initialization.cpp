@@ -1,0 +1,83 @@
+#include "app/Initialization.h"
+
+#include "core/AppConst.h"
+#include "core/GameMode.h"
+#include "core/SceneMgr.h"
+#include "core/log/LoggerManager.h"
+#include "engine/frame/Time.h"
+#include "engine/scene/Scene.h"
+#include "engine/system/Application.h"
+#include "engine/system/Prefs.h"
+#include "resources/LocalGameCfgData.h"
+
+namespace felt {
+
+using namespace engine;
+
+std::shared_ptr<Initialization> Initialization::CreateFirstScene() {
+    const auto core = SceneObject::Create(LocalGameCfgData::kCoreObjectName);
+    SceneObject::Create(LocalGameCfgData::kLogViewerName, &core->GetTransform())->SetActive(false);
+    return core->AddComponent<Initialization>();
+}
+
+void Initialization::OnCreate() {
+    LogFrame::LoggerManager::Instance()->Init();
+    SetInstance();
+    SwitchLogViewer();
+    Application::SetTargetFrameRate(targetFrameRate);
+    AppConst::DebugMode = DebugMode = DebugMode && Application::kIsEditor;
+    ApplyPackagedConfiguration();
+    Application::SetKeepScreenAwake(true);
+    Application::SetRunInBackground(IsRunInBackground);
+
+    AddManagers();
+
+    SwitchLogViewer();
+}
+
+void Initialization::OnFrame() {
+    if (IsFrame) ReportFrameRate();
+}
+
+void Initialization::OnDestroy() {}
+
+void Initialization::LogValid(bool flag) {
+    const auto viewer = flag ? nullptr : Scene::Find(LocalGameCfgData::kLogViewerName);
+    if (viewer) viewer->Destroy();
+    LogStream::SetFilter(flag ? LogKind::Message : LogKind::Exception);
+}
+
+void Initialization::SwitchLogViewer() {
+    if (!Prefs::HasKey(LocalGameCfgData::openLogKEY)) return;
+    if (!Application::kIsEditor && Prefs::GetInt(LocalGameCfgData::openLogKEY) != 1) return;
+    if (Transform* viewer = GetTransform().Find(LocalGameCfgData::kLogViewerName))
+        viewer->Owner().SetActive(true);
+}
+
+void Initialization::ApplyPackagedConfiguration() {
+    if (const auto packaged = LocalGameCfgData::LoadPackaged()) {
+        AppConst::IsHotUpdate = packaged->IsHotUpdate;
+        AppConst::IsAnalytics = packaged->IsAnalytics;
+    }
+}
+
+// Each manager may use the ones before it from its creation hook, and they are updated in this order.
+void Initialization::AddManagers() {
+    SceneObject& core = Owner();
+    core.AddComponent<LogicCore>();
+
+    core.AddComponent<GameMode>();
+
+    core.AddComponent<SceneMgr>();
+}
+
+void Initialization::ReportFrameRate() {
+    if (timer < updateTimeval) {
+        timer += Time::Delta();
+    } else if (Time::Delta() > 0) {
+        timer = 0;
+        frame = static_cast<int>(Time::Scale() / Time::Delta());
+    }
+}
+
+}  // namespace felt
