@@ -3,6 +3,7 @@
 #include "core/EventDispatcherNode.h"
 #include "core/log/Log.h"
 #include "engine/system/Settings.h"
+#include "engine/web/Dns.h"
 #include "net/codec/ByteBuffer.h"
 #include "net/codec/ScriptFrame.h"
 
@@ -27,7 +28,13 @@ void SocketClient::StartConnect(const std::string& host, int32_t port, double ti
 }
 
 void SocketClient::ConnectServer(const std::string& host, int32_t port) {
-    mConnection.Open({.host = host, .port = port, .sendTimeout = kSendTimeout});
+    Close();
+    std::string address;
+    if (!Guarded([&] { address = engine::Dns::Resolve(host).front(); })) {
+        Log::Error(TcpConnection::kNoAddressText);
+        return RaiseFailure(Failure::NoAddress, TcpConnection::kNoAddressText);
+    }
+    mConnection.Open({.host = address, .port = port, .sendTimeout = kSendTimeout});
 }
 
 void SocketClient::SendMessage(uint16_t mainCmd, uint16_t subCmd, std::string_view body) {

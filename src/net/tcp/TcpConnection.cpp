@@ -21,6 +21,7 @@
 #include "engine/frame/FrameLoop.h"
 #include "engine/frame/Time.h"
 #include "engine/system/Application.h"
+#include "engine/web/Dns.h"
 
 namespace felt {
 namespace {
@@ -34,12 +35,13 @@ constexpr size_t MAX_READ = 8192;
 constexpr std::chrono::milliseconds kTickPeriod(20);
 
 Addresses LookUp(const std::string& host) {
-    asio::io_context context;
-    asio::error_code error;
-    Addresses addresses;
-    for (const auto& entry : tcp::resolver(context).resolve(host, "", error))
-        addresses.push_back(entry.endpoint().address());
-    return addresses;
+    try {
+        Addresses addresses;
+        for (const std::string& text : engine::Dns::Resolve(host)) addresses.push_back(asio::ip::make_address(text));
+        return addresses;
+    } catch (const std::exception&) {
+        return {};
+    }
 }
 
 // A look-up cannot be interrupted, so it runs on a worker, where closing need not wait for it.
@@ -136,7 +138,7 @@ private:
             mListener.OnAddress(address.to_string(), address.is_v6());
             endpoints.emplace_back(address, static_cast<uint16_t>(mOptions.port));
         }
-        if (endpoints.empty()) return Fail(Failure::NoAddress, "host invalid");
+        if (endpoints.empty()) return Fail(Failure::NoAddress, kNoAddressText);
 
         asio::async_connect(mSocket, endpoints, [this](asio::error_code error, const tcp::endpoint&) {
             if (error) return Fail(Failure::Refused, error.message());

@@ -30,6 +30,8 @@ public:
         Broken,     // reading or writing failed or timed out, or a listener threw
     };
 
+    static constexpr const char* kNoAddressText = "host invalid";
+
     // Called on the connection's thread, and never after Close has returned; throwing fails the connection.
     // Close waits for these calls, so they must not queue events, whose lock the main thread holds while it
     // delivers them: they use `Post`.
