@@ -8,6 +8,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/system/Application.h"
 #include "engine/system/Prefs.h"
+#include "net/session/Net.h"
+#include "net/socket/NetworkManager.h"
 #include "resources/LocalGameCfgData.h"
 
 namespace felt {
@@ -69,6 +71,9 @@ void Initialization::AddManagers() {
     core.AddComponent<GameMode>();
 
     core.AddComponent<SceneMgr>();
+
+    core.AddComponent<Net>();
+    core.AddComponent<NetworkManager>();
 }
 
 void Initialization::ReportFrameRate() {

@@ -1,12 +1,15 @@
 #include "app/Wiring.h"
 
 #include "base/FileUtils.h"
+#include "core/EventListenerMgr.h"
 #include "engine/system/Settings.h"
+#include "net/session/Net.h"
 
 namespace felt {
 
 void WireFloors() {
     FileUtils::SetEncodingKey(engine::Settings::GetText("FileUtils", "key"));
+    InterchangeableEventListenerMgr::networkBus = &Net::Instance;
 }
 
 }  // namespace felt

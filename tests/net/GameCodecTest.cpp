@@ -25,7 +25,9 @@ protected:
     }
 
     // Action 7, with a body whose size is a multiple of 8, so that no padding follows it.
-    void PushBody(std::string_view digits) { Push(ZeroPacking::Pack(package{7, 0, 0}.Encode() + Hex(digits))); }
+    void PushBody(std::string_view digits) {
+        Push(ZeroPacking::Pack(package{7, 0, 0}.Encode() + Hex(digits)));
+    }
 
     NetReader reader{std::make_shared<CustomHeadFormater>()};
     NetWriter& writer = *NetWriter::Instance();
@@ -86,7 +88,8 @@ TEST_F(GameCodec, InputOfEveryDensitySurvivesPacking) {
     for (unsigned percent = 0; percent <= 100; ++percent) {
         for (const size_t size : {random() % 40, random() % 5000}) {
             std::string bytes(size, '\0');
-            for (char& byte : bytes) byte = static_cast<char>(random() % 100 < percent ? 1 + random() % 255 : 0);
+            for (char& byte : bytes)
+                byte = static_cast<char>(random() % 100 < percent ? 1 + random() % 255 : 0);
             const std::string padded = bytes + std::string(-size % 8, '\0');
             ASSERT_EQ(ZeroPacking::Unpack(ZeroPacking::Pack(bytes)), padded) << percent << "% of " << size;
         }
@@ -103,7 +106,8 @@ TEST_F(GameCodec, AReplyKeepsItsPaddingAndIgnoresUnknownTags) {
     EXPECT_FALSE(Push(""));
     EXPECT_EQ(reader.StatusCode(), 10000);
     EXPECT_EQ(reader.ActionId(), 0);
-    EXPECT_THAT(Errors(), ElementsAre(" Failed: NetReader's pushNetStream parse head error: buffer Length 0"));
+    EXPECT_THAT(Errors(),
+                ElementsAre(" Failed: NetReader's pushNetStream parse head error: buffer Length 0"));
 }
 
 TEST_F(GameCodec, MalformedPayloadsNameTheirFault) {
@@ -151,7 +155,8 @@ TEST_F(GameCodec, ReadsPastARecordOrTheBodyFail) {
     reader.recordEnd();
     EXPECT_EQ(reader.readBytes(-1), std::nullopt);
     EXPECT_EQ(reader.getDateTime().year, 1);
-    EXPECT_THAT(Errors(), ElementsAre(" Failed: 记录长度越界 NetReader: getInt7", " Failed: 长度越界 NetReader: readBytes",
+    EXPECT_THAT(Errors(), ElementsAre(" Failed: 记录长度越界 NetReader: getInt7",
+                                      " Failed: 长度越界 NetReader: readBytes",
                                       " Failed: 长度越界 NetReader: getDateTime"));
 
     PushBody("FFFFFF7F 00000000");
@@ -187,8 +192,8 @@ TEST_F(GameCodec, ThePlainHeadMustStateThePayloadsLength) {
         return plain.pushNetStream(payload, NetworkType::Socket, ResponseContentType::Stream);
     };
     ASSERT_TRUE(push(Hex("1F000000") + fields));
-    EXPECT_EQ(std::tuple(plain.StatusCode(), plain.RmId(), plain.Description(), plain.ActionId(), plain.StrTime(),
-                         plain.Buffer()),
+    EXPECT_EQ(std::tuple(plain.StatusCode(), plain.RmId(), plain.Description(), plain.ActionId(),
+                         plain.StrTime(), plain.Buffer()),
               std::tuple(3, 4, "ok", 5, "t", "body"));
     EXPECT_FALSE(push(Hex("20000000") + fields));
     EXPECT_FALSE(push(Hex("10000000 00000000 00000000 FFFFFFFF")));

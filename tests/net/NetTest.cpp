@@ -27,8 +27,10 @@ std::string Describe(const EventData& event) {
                            message.resultData.value_or("none").c_str());
     }
     if (const auto* error = dynamic_cast<const ServerErrorEvent*>(&event))
-        return fmt::format("2004 {} {} {}", error->value->actionId, error->value->code, error->value->errorMsg);
-    if (const auto* text = dynamic_cast<const EventDataOf<std::string>*>(&event)) return event.name + " " + text->value;
+        return fmt::format("2004 {} {} {}", error->value->actionId, error->value->code,
+                           error->value->errorMsg);
+    if (const auto* text = dynamic_cast<const EventDataOf<std::string>*>(&event))
+        return event.name + " " + text->value;
     return event.name;
 }
 
@@ -67,7 +69,8 @@ protected:
     }
 
     package ReadRequest(std::string* body = nullptr) {
-        const std::string packet = ZeroPacking::Unpack(peer.Read(Bytes::ReadBigEndian<uint16_t>(peer.Read(2))));
+        const std::string packet =
+            ZeroPacking::Unpack(peer.Read(Bytes::ReadBigEndian<uint16_t>(peer.Read(2))));
         std::string_view rest = packet;
         const package head = package::Take(rest);
         if (body) *body = rest;
@@ -113,7 +116,8 @@ TEST_F(NetThreads, PushesArriveOneAFrameHoweverTheStreamIsCut) {
 
 TEST_F(NetThreads, MalformedPayloadsAreDroppedAndTheSessionGoesOn) {
     Connect();
-    peer.Write(ReplyFrame::Encode(Hex("FF05")) + ReplyFrame::Encode(Hex("0109")) + Packet({50, 0, 0}, "fine"));
+    peer.Write(ReplyFrame::Encode(Hex("FF05")) + ReplyFrame::Encode(Hex("0109")) +
+               Packet({50, 0, 0}, "fine"));
     EXPECT_THAT(Await(1), ElementsAre("2006 50 0 fine"));
     EXPECT_EQ(Logged("catchinvalid unpack stream.") + Logged("catchinvalid decode header."), 2);
 }

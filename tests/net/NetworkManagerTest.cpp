@@ -81,8 +81,9 @@ TEST_F(NetworkManagerThreads, MessagesArriveHoweverTheStreamIsCut) {
     peer.Write(Hex("4B565A 0000 0001 0002 3030  000000 0001 0102 0304 FFFF 7A"));
     peer.Trickle(ScriptFrame{5, 6, "hi"}.Encode());
     peer.Write(ScriptFrame{7, 8, std::string(65535, '\x11')}.Encode());
-    EXPECT_THAT(Await(4), ElementsAre("2006 0100020000000000", "2006 02010403010000007a", "2006 05000600020000006869",
-                                      "2006 07000800ffff0000" + std::string(2 * 65535, '1')));
+    EXPECT_THAT(Await(4),
+                ElementsAre("2006 0100020000000000", "2006 02010403010000007a", "2006 05000600020000006869",
+                            "2006 07000800ffff0000" + std::string(2 * 65535, '1')));
 }
 
 TEST_F(NetworkManagerThreads, AResetFailsTheConnectionAfterWhatCameBefore) {
@@ -156,8 +157,9 @@ TEST_F(NetworkManagerThreads, QuitDoesNotWaitForAPeerThatReadsNothing) {
 
 TEST_F(NetworkManagerThreads, AFormPostCallsBackEitherWay) {
     const auto post = [&](const std::string& status) {
-        manager->PhpRequestPost(fmt::format("http://127.0.0.1:{}/", peer.Port()), {{"b", "1&"}, {"a", "2"}},
-                                [&](bool ok, const std::string& text) { events.push_back(fmt::format("{} {}", ok, text)); });
+        manager->PhpRequestPost(
+            fmt::format("http://127.0.0.1:{}/", peer.Port()), {{"b", "1&"}, {"a", "2"}},
+            [&](bool ok, const std::string& text) { events.push_back(fmt::format("{} {}", ok, text)); });
         peer.Accept();
         for (std::string request; !request.ends_with("\r\n\r\nb=1%26&a=2");) request += peer.Read(1);
         peer.Write("HTTP/1.1 " + status + "\r\nConnection: close\r\nContent-Length: 2\r\n\r\nhi");

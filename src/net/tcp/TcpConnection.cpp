@@ -37,7 +37,8 @@ constexpr std::chrono::milliseconds kTickPeriod(20);
 Addresses LookUp(const std::string& host) {
     try {
         Addresses addresses;
-        for (const std::string& text : engine::Dns::Resolve(host)) addresses.push_back(asio::ip::make_address(text));
+        for (const std::string& text : engine::Dns::Resolve(host))
+            addresses.push_back(asio::ip::make_address(text));
         return addresses;
     } catch (const std::exception&) {
         return {};
