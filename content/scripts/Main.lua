@@ -1,0 +1,7 @@
+local Main = {}
+
+function Main.Main()
+    print("Felt is running")
+end
+
+return Main
