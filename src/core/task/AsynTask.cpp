@@ -51,7 +51,7 @@ void AsynTask::HandleFailure(const std::shared_ptr<ITask>& task) {
 
     const auto file = std::dynamic_pointer_cast<LoadTask>(task);
     if (!file) return Log::Error("任务错误  完全不知道为啥会失败   不是 加载 下载任务");
-    if (IsValid() || !IsOnTimer()) return;  // the callback has restarted or stopped the runner
+    if (!IsOnTimer()) return;
 
     if (file->loadNum < kStartsBeforePrompt) {
         Requeue(file);

@@ -1,6 +1,7 @@
 #include "core/task/TaskBase.h"
 
 #include "base/Error.h"
+#include "base/ScopeExit.h"
 #include "ui/Timers.h"
 
 namespace felt {
@@ -53,8 +54,8 @@ void TaskBase::Finished() {
 }
 
 void TaskBase::Failureed(const std::string& taskName, const std::string& error) {
-    // Off before the callback, so that a restart from inside it holds.
-    SetRunning(false);
+    // Also when the callback throws, or the same failure would be reported every frame.
+    const ScopeExit stop([this] { SetRunning(false); });
     if (const FailureCallback failure = mFailure) failure(taskName, error);
 }
 
