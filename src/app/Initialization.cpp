@@ -10,6 +10,7 @@
 #include "engine/system/Prefs.h"
 #include "net/session/Net.h"
 #include "net/socket/NetworkManager.h"
+#include "presentation/UIMgr.h"
 #include "resources/LocalGameCfgData.h"
 
 namespace felt {
@@ -33,6 +34,7 @@ void Initialization::OnCreate() {
     Application::SetRunInBackground(IsRunInBackground);
 
     AddManagers();
+    UIMgr::Instance()->Init(designResolutionX, designResolutionY);
 
     SwitchLogViewer();
 }
@@ -41,7 +43,9 @@ void Initialization::OnFrame() {
     if (IsFrame) ReportFrameRate();
 }
 
-void Initialization::OnDestroy() {}
+void Initialization::OnDestroy() {
+    if (UIMgr* windows = UIMgr::Instance()) windows->DoDestroy();
+}
 
 void Initialization::LogValid(bool flag) {
     const auto viewer = flag ? nullptr : Scene::Find(LocalGameCfgData::kLogViewerName);
@@ -71,6 +75,7 @@ void Initialization::AddManagers() {
     core.AddComponent<GameMode>();
 
     core.AddComponent<SceneMgr>();
+    core.AddComponent<UIMgr>();
 
     core.AddComponent<Net>();
     core.AddComponent<NetworkManager>();
@@ -82,6 +87,7 @@ void Initialization::ReportFrameRate() {
     } else if (Time::Delta() > 0) {
         timer = 0;
         frame = static_cast<int>(Time::Scale() / Time::Delta());
+        if (UIMgr* bus = UIMgr::Instance()) bus->QueueEventLua("CSUpdateFPS", frame);
     }
 }
 

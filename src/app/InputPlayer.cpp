@@ -6,8 +6,11 @@
 #include "base/Files.h"
 #include "base/Text.h"
 #include "engine/frame/Time.h"
+#include "engine/graphics/Display.h"
+#include "engine/input/Input.h"
 #include "engine/system/Application.h"
 #include "engine/system/Host.h"
+#include "ui/Root.h"
 
 namespace felt {
 namespace {
@@ -42,6 +45,20 @@ auto Message(std::string_view arguments) {
     const std::string method = TakeWord(arguments);
     if (object.empty() || method.empty()) throw Error("message needs an object and a method");
     return Once([object, method, text = std::string(arguments)] { Host::SendMessage(object, method, text); });
+}
+
+auto Click(std::string_view name) {
+    return [name = std::string(Text::Trim(name))] {
+        const auto widget = ui::Root::Instance()->FindDrawn(name);
+        if (!widget || !widget->IsOnScreen()) return false;
+        Input::Click(widget->LocalToScreen(widget->Size() / 2.f));
+        return true;
+    };
+}
+
+auto Screenshot(std::string_view path) {
+    return Once(
+        [path = std::string(Text::Trim(path))] { Files::Replace(path, Display::Capture()->EncodePng()); });
 }
 
 // A phone takes the focus away before it pauses an app, and gives it back after resuming it.
@@ -84,6 +101,9 @@ InputPlayer::Step InputPlayer::Parse(std::string_view line) {
     const std::string verb = TakeWord(rest);
     const bool bare = Text::Trim(rest).empty();
 
+    if (verb == "click" && !bare) return Click(rest);
+    if (verb == "key" && Text::Trim(rest) == "escape") return Once([] { Input::Press(Input::Key::Escape); });
+    if (verb == "screenshot" && !bare) return Screenshot(rest);
     if (verb == "await" && !bare) return Await(std::string(rest));
     if (verb == "wait") return Sleep(rest);
     if (verb == "message") return Message(rest);

@@ -8,6 +8,7 @@
 #include "app/InputPlayer.h"
 #include "app/Wiring.h"
 #include "engine/frame/FrameLoop.h"
+#include "engine/graphics/Display.h"
 #include "engine/system/Application.h"
 #include "resources/LocalGameCfgData.h"
 
@@ -30,6 +31,7 @@ void Run(const engine::Application::Options& options, const std::string& inputFi
     engine::Application::Configure(options);
     LocalGameCfgData::LoadPackaged();
     WireFloors();
+    if (!options.headless) engine::Display::OpenWindow();
 
     Initialization::CreateFirstScene();
     engine::FrameLoop::Run();

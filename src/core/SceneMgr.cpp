@@ -3,6 +3,7 @@
 #include "base/Error.h"
 #include "core/AppConst.h"
 #include "core/log/Log.h"
+#include "ui/Root.h"
 
 namespace felt {
 
@@ -15,6 +16,7 @@ void SceneMgr::GotoScene(const std::string& scneneType, const SceneFactory& t, c
                          const Value& param) {
     auto scene = GetScnene(scneneType);
     if (!scene) scene = Register(scneneType, func ? func : t);
+    ui::Root::Instance()->touchable = false;
 
     if (currentScene && currentScene->SceneName == scneneType) {
         Log::Warning("当前场景和要到的目标场景重复：" + scneneType);
@@ -48,6 +50,7 @@ void SceneMgr::OnHanderEvent(const std::shared_ptr<EventData>& data) {
         if (Exists(scene)) scene->Destroy();
         std::erase_if(mScenes, [&](const auto& entry) { return entry.second == scene; });
     }
+    ui::Root::Instance()->touchable = true;
     if (SceneBase::services.releaseAssets) SceneBase::services.releaseAssets();
 }
 

@@ -3,6 +3,7 @@
 #include "base/Bytes.h"
 #include "base/Digest.h"
 #include "base/Text.h"
+#include "engine/text/Arabic.h"
 
 namespace felt::ComUtil {
 namespace {
@@ -58,6 +59,10 @@ std::string String2UTF16Unicode(std::string_view source) {
     std::string bytes;
     for (const char16_t unit : Text::ToUtf16(source)) Bytes::AppendLittleEndian(bytes, unit);
     return DashedHex(bytes);
+}
+
+std::string ContainsArabicLetters(const std::string& sourceText) {
+    return engine::Arabic::HasLetters(sourceText) ? engine::Arabic::ToVisualOrder(sourceText) : sourceText;
 }
 
 int GetNumberLen(int64_t number) {

@@ -38,6 +38,10 @@ inline bool IsSupportRTL() {
     return true;
 }
 
+// Text with Arabic letters as a display without right-to-left support must show it: joined, and from its
+// leftmost character to its rightmost. Any other text unchanged. A text field needs none of this.
+std::string ContainsArabicLetters(const std::string& sourceText);
+
 // The decimal digits of a positive number; 0 for any other.
 int GetNumberLen(int64_t number);
 
