@@ -12,8 +12,8 @@
 namespace felt {
 
 // Event tracking: one GET to the web API for each event, never repeated, and the response times of the
-// script socket's commands that the scripts ask it to watch. The fields and `SendDickData` belong to the
-// main thread; everything else may be called from any.
+// script socket's commands that the scripts ask it to watch. The fields belong to the main thread;
+// the methods may be called from any.
 class DickDataMgr : public Object {
 public:
     static DickDataMgr* Instance();

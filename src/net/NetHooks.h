@@ -20,6 +20,10 @@ inline std::function<std::optional<LastPing>()> lastPing;
 // The component on which the ping probe and the delayed reports run; null while there is none.
 inline std::function<engine::Component*()> routineHost;
 
+inline void StartRoutine(engine::Routine routine) {
+    if (engine::Component* host = routineHost ? routineHost() : nullptr) host->StartRoutine(std::move(routine));
+}
+
 // Switches the frame-rate report on or off.
 inline std::function<void(bool on)> reportFrameRate;
 

@@ -34,6 +34,9 @@ void SendPostByUrl(const std::string& url, TextCallback callBack);
 void WWWGet(const std::string& url, TextCallback callBack, int timeout = kWebTimeout);
 void WWWRequsetGet(const std::string& url, TextAndErrorCallback callBack, int timeout = kWebTimeout);
 
+// The text goes to the scripts as the event `messageKey` on NetworkManager.
+void SendPost(const std::string& url, std::shared_ptr<engine::WebForm> form, const std::string& messageKey);
+
 // POSTs the address's query as a form, with the query-value signature in a cookie. A failure gives none; a
 // malformed query is logged and gets no answer.
 void WWWGetAndSign(const std::string& url, std::function<void(const std::optional<std::string>&)> callBack);
@@ -45,8 +48,5 @@ void WWWLoad(const std::string& url,
 
 // A GET that blocks; empty on failure. `encoding` is a name such as "utf-8" or "gb2312". Any thread.
 std::string HTTPGetData(const std::string& url, const std::string& encoding = "utf-8");
-
-// A path of the web API behind the configured root. Throws while there is no configuration.
-std::string WebApiUrl(const std::string& path);
 
 }  // namespace felt::ComUtil

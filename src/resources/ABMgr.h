@@ -29,6 +29,9 @@ public:
 // too, so it is not tried again until its entry is released. It delivers no events. Main thread only.
 class ABMgr : public EventDispatcherNode, public SingleInstance<ABMgr> {
 public:
+    // The instance; throws when there is none.
+    static ABMgr& Require();
+
     // Requests for a pending bundle share one load, with the keep flag of the first. `callBack` gets null
     // when the file cannot be opened; for a cached name it runs at once.
     void LoadAB(const std::string& ABName, const BundleCallback& callBack = nullptr,
@@ -59,10 +62,10 @@ private:
         void Load();
         bool IsDone() const { return request && request->IsDone(); }
         void AddListener(const BundleCallback& listener);
-        void CallBack(const std::shared_ptr<engine::Bundle>& bundle);
+        void CallBack(std::shared_ptr<engine::Bundle> bundle);
     };
 
-    LoadPack* FindPending(const std::string& name);
+    LoadPack& Enqueue(const std::string& name, bool keepInMemory);
     void Finish(LoadPack load);
 
     std::deque<LoadPack> mWaitLoad;

@@ -34,6 +34,9 @@ public:
 
     void Clean();
 
+    // `localGameCfg`; throws while that is null.
+    const LocalGameCfgData& RequireLocalCfg() const;
+
     std::shared_ptr<ResInfoData> GetResInfo(const std::string& assetName) const;
     std::shared_ptr<ResGroupCfg> GetGroupInfo(const std::string& groupName) const;
 

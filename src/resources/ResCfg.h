@@ -92,6 +92,8 @@ public:
     // Throws when the text does not read.
     static std::shared_ptr<ResCfg> Parse(std::string_view json);
 
+    void LowerBundleNames();
+
     const std::vector<std::shared_ptr<ResInfoData>>& Resources() const { return resources; }
 
     std::shared_ptr<ResInfoData> GetResInfo(const std::string& assetName) const;

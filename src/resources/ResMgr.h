@@ -31,6 +31,9 @@ public:
     // The scripts know it by this spelling.
     static ResMgr* Intstance() { return Instance(); }
 
+    // The instance; throws when there is none.
+    static ResMgr& Require();
+
     // Runs a full collection of the script VM.
     static inline Callback collectScripts;
 
@@ -89,6 +92,13 @@ public:
     // How many cached assets came from that bundle.
     int GetABRefCount(const std::string& abName) const;
     void LogAll() const;
+
+    // Loads an asset without caching it and, if it is an audio clip, decodes it. A missing one comes as null.
+    static engine::Routine LoadAssetAsync(std::shared_ptr<engine::Bundle> ab, std::string assetName,
+                                          engine::AssetType type, AssetCallback callBack);
+
+    // Decodes a clip. A failure is logged, and calls back too.
+    static engine::Routine PrLoadAudioClip(std::shared_ptr<engine::AudioClip> audioClip, Callback callBack);
 
     // Tries ten times, a second apart. `action` gets false also when the file cannot be written.
     void DownloadFile(std::string remoteFile, std::string localFile, std::function<void(bool)> action);

@@ -1,0 +1,45 @@
+#include "net/ReportSwitches.h"
+
+#include "base/Json.h"
+#include "core/AppConst.h"
+#include "core/log/Log.h"
+#include "net/NetHooks.h"
+#include "net/WebUtil.h"
+#include "resources/GameCfgMgr.h"
+
+namespace felt::AppConst {
+namespace {
+
+constexpr int32_t kFrameRateSwitch = 1;
+constexpr int32_t kPingSwitch = 2;
+
+std::vector<std::shared_ptr<PingVal>> ReadSwitches(const std::string& reply) {
+    try {
+        const auto read = Json::ReadRecord<std::shared_ptr<PingData>>(reply);
+        if (read->flag != 0) return read->data;
+    } catch (const Error&) {
+        // The reply is in the log already.
+    }
+    return {};
+}
+
+void ApplySwitches(const std::string& reply) {
+    if (reply.empty()) return;
+    Log::Debug("获取ping开关返回" + reply);
+    for (const auto& entry : ReadSwitches(reply)) {
+        Log::LogFormat("获取Ping开关=={}", entry->type);
+        const bool on = entry->switch_type == 1;
+        if (entry->type == kFrameRateSwitch && NetHooks::reportFrameRate) NetHooks::reportFrameRate(on);
+        if (entry->type == kPingSwitch) IsPingApp = on;
+    }
+}
+
+}  // namespace
+
+void SetIsPing() {
+    const std::string url = GameCfgMgr::Instance()->RequireLocalCfg().WebApiUrl(PingOpenUrl);
+    Log::Debug("发送获取ping开关请求" + url);
+    ComUtil::WebRequestText(url, nullptr, ApplySwitches);
+}
+
+}  // namespace felt::AppConst

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/ISceneLoad.h"
+#include "resources/GameCfgMgr.h"
+#include "resources/LoadGroupEvents.h"
+
+// The two kinds of load item. A load under way holds its item. Main thread only.
+namespace felt {
+
+// The group of that name or, when there is none, the single asset; not started yet.
+std::shared_ptr<ISceneLoad> MakeLoadItem(const std::string& name);
+
+// One asset.
+class AutoLoadAsset : public ISceneLoad {
+public:
+    static std::shared_ptr<AutoLoadAsset> Create(std::string assetName, bool startLoad = false,
+                                                 std::function<void()> callBack = nullptr);
+
+    bool IsKeepInMemory() const override { return isKeepInMemory; }
+    void SetKeepInMemory(bool keep) override { isKeepInMemory = keep; }
+    void Load(std::function<void()> callback) override;
+
+private:
+    bool isKeepInMemory = false;
+};
+
+// A resource group: first the bundles of a carried group, then every other asset on its own.
+class LoadGroup : public ISceneLoad {
+public:
+    // Plans the loading of what is not cached at this moment. Throws without a group.
+    explicit LoadGroup(std::shared_ptr<ResGroupCfg> cfg);
+
+    bool IsKeepInMemory() const override { return false; }
+    // Always throws.
+    void SetKeepInMemory(bool keep) override;
+
+    // Goes on with what is still missing. A bundle that fails is reported, and the group may finish all the
+    // same; each single asset that fails runs `callback`, and the group does not finish.
+    void Load(std::function<void()> callback) override;
+
+private:
+    std::vector<std::string> UncachedNames() const;
+    void PlanBundles();
+    void OnBundleArrived(const std::string& name, bool opened);
+    void OnBundleCached(const std::string& name);
+    void LoadLooseAssets();
+    void OnAssetArrived(const std::string& name, bool found);
+    void Finish();
+    void QueueItemError(const std::string& itemName) const;
+    void CallBack() const;
+
+    GameCfgMgr::GroupBundles mNeedLoadABs;
+    std::vector<std::string> needLoadAssets;
+    const std::shared_ptr<ResGroupCfg> groupInfo;
+    std::function<void()> mCallback;
+};
+
+}  // namespace felt
