@@ -5,7 +5,7 @@ PRESET ?= release
 JOBS ?= $(shell nproc)
 ONLY ?= .
 
-.PHONY: all test sanitize format clean packages configure
+.PHONY: all test sanitize bench format clean packages configure
 MAKEFLAGS += --no-print-directory
 
 all: configure
@@ -19,6 +19,9 @@ test: configure
 sanitize:
 	$(MAKE) test PRESET=asan
 	$(MAKE) test PRESET=tsan ONLY='Threads[./]'
+
+bench: configure
+	cmake --build --preset $(PRESET) -j $(JOBS) --target bench
 
 format:
 	git ls-files -co --exclude-standard '*.h' '*.cpp' | xargs clang-format -i

@@ -1,5 +1,6 @@
 #include "app/Initialization.h"
 
+#include "base/Text.h"
 #include "core/AppConst.h"
 #include "core/GameMode.h"
 #include "core/SceneMgr.h"
@@ -8,10 +9,15 @@
 #include "engine/scene/Scene.h"
 #include "engine/system/Application.h"
 #include "engine/system/Prefs.h"
+#include "net/DickDataMgr.h"
+#include "net/ReportSwitches.h"
+#include "net/WebUtil.h"
 #include "net/session/Net.h"
 #include "net/socket/NetworkManager.h"
 #include "presentation/UIMgr.h"
-#include "resources/LocalGameCfgData.h"
+#include "resources/ABMgr.h"
+#include "resources/GameCfgMgr.h"
+#include "resources/ResMgr.h"
 
 namespace felt {
 
@@ -34,9 +40,14 @@ void Initialization::OnCreate() {
     Application::SetRunInBackground(IsRunInBackground);
 
     AddManagers();
+    GameCfgMgr::Instance()->Init();
+    ResMgr::Instance()->Init();
     UIMgr::Instance()->Init(designResolutionX, designResolutionY);
 
     SwitchLogViewer();
+    DescribeDevice();
+
+    StartChores();
 }
 
 void Initialization::OnFrame() {
@@ -71,6 +82,8 @@ void Initialization::ApplyPackagedConfiguration() {
 void Initialization::AddManagers() {
     SceneObject& core = Owner();
     core.AddComponent<LogicCore>();
+    core.AddComponent<ABMgr>();
+    core.AddComponent<ResMgr>();
 
     core.AddComponent<GameMode>();
 
@@ -79,6 +92,31 @@ void Initialization::AddManagers() {
 
     core.AddComponent<Net>();
     core.AddComponent<NetworkManager>();
+}
+
+void Initialization::DescribeDevice() {
+    DickDataMgr& tracker = *DickDataMgr::Instance();
+    tracker.DeviceUniqueIdentifier = AppConst::GetDeviceUniqueIdentifier();
+    tracker.OperatingSystem = Device::OperatingSystem();
+    tracker.DeviceModel = Device::Model();
+}
+
+void Initialization::StartChores() {
+    constexpr float kCleanUpPeriod = 80;
+    InvokeRepeating([] { ResMgr::Require().CleanAllGC(); }, kCleanUpPeriod, kCleanUpPeriod);
+    RequestPublicIP();
+    AppConst::SetIsPing();
+}
+
+void Initialization::RequestPublicIP() {
+    if (CurRequestNum > ReqPublicIPLimit || AppConst::IpInfoUrl().empty()) return;
+    ++CurRequestNum;
+    ComUtil::WWWGet(AppConst::IpInfoUrl(), Bind(this, &Initialization::OnPublicIP));
+}
+
+void Initialization::OnPublicIP(const std::string& reply) {
+    if (reply.empty()) return RequestPublicIP();
+    AppConst::PublicIP = Text::ReplaceAll(Text::ReplaceAll(reply, "\n", ""), "\r", "");
 }
 
 void Initialization::ReportFrameRate() {

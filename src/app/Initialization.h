@@ -27,6 +27,9 @@ public:
     // When off, only exceptions are logged, and the log viewer is gone for good.
     void LogValid(bool flag);
 
+    // Fills AppConst::PublicIP. An empty reply asks again, up to four requests in this object's life.
+    void RequestPublicIP();
+
     void OnCreate() override;
     // In place of the tree's frame step, so events queued on this node are never delivered.
     void OnFrame() override;
@@ -36,8 +39,14 @@ private:
     void SwitchLogViewer();
     void ApplyPackagedConfiguration();
     void AddManagers();
+    void DescribeDevice();
+    void StartChores();
+    void OnPublicIP(const std::string& reply);
     void ReportFrameRate();
 
+    static constexpr int ReqPublicIPLimit = 3;
+
+    int CurRequestNum = 0;
     int frame = 0;
     float timer = 0;
 };

@@ -1,10 +1,17 @@
 #include "app/Wiring.h"
 
+#include "app/Initialization.h"
 #include "base/FileUtils.h"
 #include "core/EventListenerMgr.h"
+#include "core/SceneBase.h"
+#include "core/log/LoggerManager.h"
 #include "engine/system/Settings.h"
+#include "net/NetHooks.h"
+#include "net/PutLogToSvr.h"
 #include "net/session/Net.h"
 #include "presentation/UIMgr.h"
+#include "resources/LoadGroup.h"
+#include "resources/ResMgr.h"
 
 namespace felt {
 
@@ -12,6 +19,15 @@ void WireFloors() {
     InterchangeableEventListenerMgr::uiBus = UIMgr::Instance;
     FileUtils::SetEncodingKey(engine::Settings::GetText("FileUtils", "key"));
     InterchangeableEventListenerMgr::networkBus = &Net::Instance;
+
+    SceneBase::services.makeLoadItem = MakeLoadItem;
+    SceneBase::services.markAssets = [] { ResMgr::Require().PushRes(); };
+    SceneBase::services.releaseAssets = [] { ResMgr::Require().UnLoadAll(); };
+    LogFrame::LoggerManager::startUpload = LogFrame::PutLogToSvr::PutFileLogThread;
+    NetHooks::routineHost = UIMgr::Instance;
+    NetHooks::reportFrameRate = [](bool on) {
+        if (Initialization* startUp = Initialization::Instance()) startUp->IsFrame = on;
+    };
 }
 
 }  // namespace felt

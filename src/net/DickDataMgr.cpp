@@ -85,8 +85,8 @@ void DickDataMgr::SendDickData(int32_t type, int32_t, const std::string& param) 
                             ping ? std::optional(ping->milliseconds) : std::nullopt,
                             param};
         const std::string url = report.Url();
-        ComUtil::WebRequestText(url, nullptr,
-                                [](const std::string& reply) { Log::Debug("--->>>SendDickData返回==" + reply); });
+        ComUtil::WebRequestText(
+            url, nullptr, [](const std::string& reply) { Log::Debug("--->>>SendDickData返回==" + reply); });
         Log::LogFormat("--->>>SendDickData|dickUrl={0}", url);
     });
 }

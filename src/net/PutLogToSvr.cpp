@@ -42,7 +42,8 @@ void PutFileLogThread(const std::string& filePath, const std::string& userId, co
         LogStream::Message(fmt::format("--->>>to zip callback = {}", Text::FromBool(success)));
         if (!success) return LogStream::Message("--->>>to zip failed");
         LogStream::Message("--->>>to zip success");
-        if (auto* host = LoggerManager::Instance()) host->StartRoutine(startUpload(archive, userId, version, url));
+        if (auto* host = LoggerManager::Instance())
+            host->StartRoutine(startUpload(archive, userId, version, url));
     });
 }
 
@@ -74,7 +75,8 @@ void zip(const std::string& fileName, std::vector<ZipEntry>& stream) {
     for (const auto& entry : fs::recursive_directory_iterator(fileName)) {
         if (entry.is_regular_file()) files.insert(entry.path());
     }
-    for (const fs::path& file : files) stream.push_back({FreeName(file.filename(), stream), Files::Read(file)});
+    for (const fs::path& file : files)
+        stream.push_back({FreeName(file.filename(), stream), Files::Read(file)});
 }
 
 Routine startUpload(std::string zipFile, std::string userId, std::string version, std::string url) {
@@ -82,8 +84,8 @@ Routine startUpload(std::string zipFile, std::string userId, std::string version
     std::string bytes = Files::Read(zipFile);
     const std::string md5 = Digest::Md5(bytes);
     Log::Debug("--->>>to zip startUpload|zipFile url=" + url);
-    Log::LogFormat("--->>>to zip startUpload|zipFile={} userId={} version={} bs len={} md5={}", zipFile, userId,
-                   version, bytes.size(), md5);
+    Log::LogFormat("--->>>to zip startUpload|zipFile={} userId={} version={} bs len={} md5={}", zipFile,
+                   userId, version, bytes.size(), md5);
 
     const auto form = std::make_shared<WebForm>();
     form->AddField("uid", userId);

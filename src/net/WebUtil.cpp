@@ -29,7 +29,8 @@ void Start(Routine routine) {
 
 void RequestText(const std::string& url, std::shared_ptr<WebForm> form, TextAndErrorCallback callBack,
                  int timeout) {
-    const auto deliver = [callBack = std::move(callBack)](const OptionalText& text, const std::string& error) {
+    const auto deliver = [callBack = std::move(callBack)](const OptionalText& text,
+                                                          const std::string& error) {
         if (callBack) callBack(*text, error);
     };
     Start(SendRequest(url, std::move(form), deliver, kHttpTEXT, timeout));

@@ -28,10 +28,11 @@ std::shared_ptr<AutoLoadAsset> AutoLoadAsset::Create(std::string assetName, bool
 }
 
 void AutoLoadAsset::Load(std::function<void()> callback) {
-    ResMgr::Require().LoadAsset(fileName, [self = Shared(this), callback](const std::shared_ptr<Asset>& asset) {
-        self->loaded = asset ? kLoaded : kFailed;
-        if (callback) callback();
-    });
+    ResMgr::Require().LoadAsset(fileName,
+                                [self = Shared(this), callback](const std::shared_ptr<Asset>& asset) {
+                                    self->loaded = asset ? kLoaded : kFailed;
+                                    if (callback) callback();
+                                });
 }
 
 LoadGroup::LoadGroup(std::shared_ptr<ResGroupCfg> cfg) : groupInfo(std::move(cfg)) {
@@ -101,7 +102,8 @@ void LoadGroup::OnBundleArrived(const std::string& name, bool opened) {
 }
 
 void LoadGroup::OnBundleCached(const std::string& name) {
-    const bool wasNeeded = std::erase_if(mNeedLoadABs, [&name](const auto& needed) { return needed.first == name; });
+    const bool wasNeeded =
+        std::erase_if(mNeedLoadABs, [&name](const auto& needed) { return needed.first == name; });
     if (wasNeeded && mNeedLoadABs.empty()) LoadLooseAssets();
 }
 

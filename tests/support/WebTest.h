@@ -28,13 +28,15 @@ public:
 
     // What it was configured with; a start for a test that needs more.
     Value Settings() const {
-        return Value::Map{{"AppConst", Value::Map{{"wwwScretkey", kSigningKey}, {"IpInfoUrl", server.IpInfoUrl()}}}};
+        return Value::Map{
+            {"AppConst", Value::Map{{"wwwScretkey", kSigningKey}, {"IpInfoUrl", server.IpInfoUrl()}}}};
     }
 
     // Runs frames until the back end has got `count` requests whose target contains `part`, and returns the
     // last of those.
     server::Request AwaitRequest(std::string_view part, size_t count = 1) {
-        if (!RunUntil([&] { return web.Requests(part).size() >= count; })) throw Error("no request for {}", part);
+        if (!RunUntil([&] { return web.Requests(part).size() >= count; }))
+            throw Error("no request for {}", part);
         return web.Requests(part)[count - 1];
     }
 

@@ -135,14 +135,17 @@ private:
                 throw Error("{}: there is a bundle \"{}\" already", folder, bundle);
             }
             for (const std::string& file : FilesBelow(folder)) {
-                AddAsset(bundle, Files::FileName(file), Files::Read(folder + "/" + file), folder + "/" + file);
+                AddAsset(bundle, Files::FileName(file), Files::Read(folder + "/" + file),
+                         folder + "/" + file);
             }
         }
     }
 
     // Assets are found by name alone, and scripts in any letter case.
-    void AddAsset(const std::string& bundle, std::string fileName, std::string bytes, const std::string& origin) {
-        const auto [first, added] = mOrigins.try_emplace({bundle, Text::ToLower(Files::Stem(fileName))}, origin);
+    void AddAsset(const std::string& bundle, std::string fileName, std::string bytes,
+                  const std::string& origin) {
+        const auto [first, added] =
+            mOrigins.try_emplace({bundle, Text::ToLower(Files::Stem(fileName))}, origin);
         if (!added) throw Error("{}: its asset name is that of {}", origin, first->second);
         mContent.bundles[bundle].push_back({std::move(fileName), std::move(bytes)});
     }

@@ -46,7 +46,8 @@ std::map<std::string, Placement> PlaceBundles(const ResCfg& cfg) {
         for (const std::string& key : group->keys) {
             const auto info = cfg.GetResInfo(key);
             if (!info || info->isRes) continue;
-            auto& placement = placements.try_emplace(info->ABName, Placement{group->sceneName, false}).first->second;
+            auto& placement =
+                placements.try_emplace(info->ABName, Placement{group->sceneName, false}).first->second;
             placement.isCarry |= carried || Contains(kAlwaysCarried, info->ABName);
         }
     }

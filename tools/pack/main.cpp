@@ -6,7 +6,8 @@
 #include "pack/Packer.h"
 
 int main(int argc, char** argv) {
-    const bool help = argc == 2 && (argv[1] == std::string_view("--help") || argv[1] == std::string_view("-h"));
+    const bool help =
+        argc == 2 && (argv[1] == std::string_view("--help") || argv[1] == std::string_view("-h"));
     if (argc != 3 || !*argv[2]) {
         fmt::print(help ? stdout : stderr, "usage: felt-pack SOURCE OUT\n");
         return help ? 0 : 2;

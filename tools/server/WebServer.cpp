@@ -118,8 +118,9 @@ void WebServer::Route(std::function<bool(const Request&)> matches, Handler handl
 }
 
 void WebServer::Route(std::string pathPrefix, Handler handler) {
-    Route([prefix = std::move(pathPrefix)](const Request& request) { return request.path.starts_with(prefix); },
-          std::move(handler));
+    Route(
+        [prefix = std::move(pathPrefix)](const Request& request) { return request.path.starts_with(prefix); },
+        std::move(handler));
 }
 
 void WebServer::ServeFolder(const std::string& pathPrefix, std::string folder) {
@@ -157,7 +158,8 @@ std::vector<Request> WebServer::Requests(std::string_view part) const {
 }
 
 void WebServer::InstallHandlers() {
-    mHttp->Get(".*", [this](const httplib::Request& in, httplib::Response& out) { Serve(ReadHead(in), out); });
+    mHttp->Get(".*",
+               [this](const httplib::Request& in, httplib::Response& out) { Serve(ReadHead(in), out); });
     const auto withBody = [this](const httplib::Request& in, httplib::Response& out,
                                  const httplib::ContentReader& read) {
         Request request = ReadHead(in);

@@ -42,7 +42,8 @@ int main(int argc, char** argv) {
         ->check(CLI::ExistingFile);
     cli.add_option("--storage", options.storageFolder, "the storage root to serve under /storage")
         ->check(CLI::ExistingDirectory);
-    cli.add_option("--port", options.webPort, "the web port; a free one by default")->check(CLI::Range(0, 65535));
+    cli.add_option("--port", options.webPort, "the web port; a free one by default")
+        ->check(CLI::Range(0, 65535));
     cli.add_flag("--report-fps", options.reportFrameRate, "switch the frame-rate report on");
     cli.add_flag("--report-ping", options.reportPing, "switch the ping report on");
     CLI11_PARSE(cli, argc, argv);
