@@ -5,11 +5,12 @@
 #include "base/Json.h"
 #include "base/Text.h"
 #include "core/AppConst.h"
+#include "ui/package/Package.h"
 
 namespace felt {
 
 std::string ResInfoData::PackageName() const {
-    return name;
+    return Text::ReplaceAll(name, ui::Package::kDescriptionSuffix, "");
 }
 
 bool ResInfoData::IsDirty(const ResInfoData& data) const {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "base/Error.h"
+#include "base/Bytes.h"
 #include "base/Files.h"
 #include "base/Text.h"
 #include "core/log/Log.h"
@@ -12,6 +12,7 @@
 #include "resources/ABMgr.h"
 #include "resources/GameCfgMgr.h"
 #include "resources/LoadGroup.h"
+#include "ui/package/Package.h"
 
 namespace felt {
 
@@ -50,6 +51,16 @@ Routine Download(std::string url, std::string localFile, std::function<void(bool
 Routine DecodeAudio(std::shared_ptr<AudioClip> clip) {
     clip->LoadAudioData();
     while (clip->LoadState() == AudioClip::State::Loading) co_await NextFrame();
+}
+
+std::string PackagePath(const std::string& assetName) {
+    constexpr std::string_view kSuffix = ui::Package::kDescriptionSuffix;
+    return assetName.substr(0, assetName.size() - (assetName.ends_with(kSuffix) ? kSuffix.size() : 0));
+}
+
+std::shared_ptr<Asset> CachedForPackage(const std::string& name, const std::string&, AssetType) {
+    const ResMgr* cache = ResMgr::Instance();
+    return cache ? cache->GetAsset(name) : nullptr;
 }
 
 }  // namespace
@@ -172,9 +183,24 @@ void ResMgr::CleanAllGC() {
     if (collectScripts) collectScripts();
 }
 
-void ResMgr::TryAddUiRes() {}
+void ResMgr::TryAddUiRes() {
+    for (const auto& entry : mDic) {
+        const ResInfo& info = *entry.second;
+        if (!info.isUiPack || ui::Package::Find(info.PackageName())) continue;
+        Guarded([&info] { ui::Package::Add(PackagePath(info.name), CachedForPackage); });
+    }
+}
 
-void ResMgr::TryUnLoadUiRes(const std::string&, bool) {}
+void ResMgr::TryUnLoadUiRes(const std::string& assetName, bool all) {
+    if (all) return ui::Package::RemoveAll();
+    const auto found = mDic.find(assetName);
+    if (found != mDic.end() && found->second->isUiPack) ui::Package::Remove(found->second->PackageName());
+}
+
+bool ResMgr::ResIsUiPack(std::string_view bytes) {
+    return bytes.size() >= sizeof(uint32_t) &&
+           Bytes::ReadBigEndian<uint32_t>(bytes) == ui::Package::kSignature;
+}
 
 int ResMgr::GetABRefCount(const std::string& abName) const {
     return std::count_if(mDic.begin(), mDic.end(), [&abName](const auto& entry) {
