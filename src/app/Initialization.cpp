@@ -15,6 +15,8 @@
 #include "net/session/Net.h"
 #include "net/socket/NetworkManager.h"
 #include "presentation/UIMgr.h"
+#include "presentation/sound/BGMMgr.h"
+#include "presentation/sound/SoundMgr.h"
 #include "resources/ABMgr.h"
 #include "resources/GameCfgMgr.h"
 #include "resources/ResMgr.h"
@@ -86,7 +88,8 @@ void Initialization::AddManagers() {
     core.AddComponent<ResMgr>();
 
     core.AddComponent<GameMode>();
-
+    core.AddComponent<SoundMgr>();
+    core.AddComponent<BGMMgr>();
     core.AddComponent<SceneMgr>();
     core.AddComponent<UIMgr>();
 

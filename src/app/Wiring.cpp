@@ -10,6 +10,7 @@
 #include "net/PutLogToSvr.h"
 #include "net/session/Net.h"
 #include "presentation/UIMgr.h"
+#include "presentation/images/UiLoaderExtension.h"
 #include "resources/LoadGroup.h"
 #include "resources/ResMgr.h"
 
@@ -23,6 +24,7 @@ void WireFloors() {
     SceneBase::services.makeLoadItem = MakeLoadItem;
     SceneBase::services.markAssets = [] { ResMgr::Require().PushRes(); };
     SceneBase::services.releaseAssets = [] { ResMgr::Require().UnLoadAll(); };
+    SceneBase::services.releasePictures = [] { UiLoaderExtension::JumpSceneCloseTexture(false); };
     LogFrame::LoggerManager::startUpload = LogFrame::PutLogToSvr::PutFileLogThread;
     NetHooks::routineHost = UIMgr::Instance;
     NetHooks::reportFrameRate = [](bool on) {

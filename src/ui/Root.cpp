@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/events/SceneEvents.h"
 #include "engine/frame/FrameLoop.h"
 #include "engine/graphics/Display.h"
+#include "ui/SceneCover.h"
 #include "ui/Stage.h"
 #include "ui/package/Package.h"
 
@@ -57,6 +59,9 @@ void Root::JoinEngine() {
     Display::AddPainter(Display::Layer::Ui, [this](Canvas& canvas) { DrawInParent({canvas}); });
     Input::Subscribe(
         [this](const Input::PointerEvent& event) { mPointer.Handle(event, HitTest(event.position).get()); });
+    SceneEvents::isCovered = [this](Vec2 point, const SceneObject* wrapped) {
+        return CoversSceneObjects(*this, point, wrapped);
+    };
     FrameLoop::Subscribe(FrameLoop::Phase::Shutdown, [this] {
         mPointer = {};
         mStageObject = mRootObject = nullptr;
