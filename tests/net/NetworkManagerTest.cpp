@@ -4,11 +4,12 @@
 
 #include "engine/frame/FrameLoop.h"
 #include "engine/frame/Time.h"
+#include "net/DickDataMgr.h"
 #include "net/TcpPeer.h"
 #include "net/codec/CustomHeadFormater.h"
 #include "net/codec/NetReader.h"
 #include "net/codec/ScriptFrame.h"
-#include "support/EngineTest.h"
+#include "support/WebTest.h"
 
 namespace felt::test {
 namespace {
@@ -23,9 +24,10 @@ std::string Describe(const EventData& event) {
     return record->value.IsNone() ? event.name : event.name + " " + record->value.AsText();
 }
 
-class NetworkManagerThreads : public EngineTest {
+template <class Base>
+class WithManager : public Base {
 protected:
-    NetworkManagerThreads() {
+    WithManager() {
         NetworkManager::TimeoutSec = kAnHour;
         for (const int32_t code : {2000, 2001, 2002, 2003, 2006})
             manager->AttachListener(code, [this](const auto& event) { events.push_back(Describe(*event)); });
@@ -39,15 +41,18 @@ protected:
 
     // The next `count` events, and any that follow close behind.
     Trace Await(size_t count) {
-        EXPECT_TRUE(RunUntil([&] { return events.size() >= count; }));
-        RunFrames(4);
+        EXPECT_TRUE(Base::RunUntil([&] { return events.size() >= count; }));
+        Base::RunFrames(4);
         return std::exchange(events, {});
     }
 
     TcpPeer peer;
-    std::shared_ptr<NetworkManager> manager = Add<NetworkManager>();
+    std::shared_ptr<NetworkManager> manager = EngineTest::Add<NetworkManager>();
     Trace events;
 };
+
+using NetworkManagerThreads = WithManager<EngineTest>;
+using NetworkManagerTrackingThreads = WithManager<WebTest>;
 
 TEST_F(NetworkManagerThreads, SendsTheBytesThatServersExpect) {
     manager->SendMessage(1, 1, "before connecting");
@@ -84,6 +89,47 @@ TEST_F(NetworkManagerThreads, MessagesArriveHoweverTheStreamIsCut) {
     EXPECT_THAT(Await(4),
                 ElementsAre("2006 0100020000000000", "2006 02010403010000007a", "2006 05000600020000006869",
                             "2006 07000800ffff0000" + std::string(2 * 65535, '1')));
+}
+
+TEST_F(NetworkManagerTrackingThreads, TheTrackerHearsOfRequestsAndOfResponsesWithABody) {
+    DickDataMgr& tracker = *DickDataMgr::Instance();
+    tracker.DickDataUrl = server.ApiUrl();
+    tracker.AddListenerCmd(1, 2, 3, 4, 0, 0);
+    Connect();
+    EXPECT_THROW(manager->SendMessage(1, 2, std::string(65536, 'x')), Error);
+    EXPECT_EQ(tracker.GetBeginTime(3, 4), -1);
+
+    manager->SendMessage(1, 2, "");
+    peer.Write(ScriptFrame{3, 4, ""}.Encode());
+    Await(1);
+    EXPECT_EQ(tracker.GetEndTime(3, 4), -1);
+    peer.Write(ScriptFrame{3, 4, "body"}.Encode());
+    Await(1);
+    EXPECT_GT(tracker.GetEndTime(3, 4), 0);
+}
+
+TEST_F(NetworkManagerTrackingThreads, AServerThatClosesIsOnlyReportedUntilAWriteFails) {
+    Connect();
+    peer.Close();
+    AwaitRequest("&type=587&");
+    EXPECT_THAT(Await(0), IsEmpty());
+    EXPECT_TRUE(manager->IsConnected());
+
+    ASSERT_TRUE(RunUntil([&] {
+        manager->SendMessage(1, 2, "anybody there?");
+        return !manager->IsConnected();
+    }));
+    EXPECT_THAT(Await(1), ElementsAre("2003"));
+}
+
+TEST_F(NetworkManagerThreads, AClientMayLookItsHostUpOnTheCallingThread) {
+    SocketClient client(*manager);
+    client.SocketPort = peer.Port();
+    client.SendConnect();
+    peer.Accept();
+    EXPECT_THAT(Await(1), ElementsAre("2001"));
+    client.SessionSend(1, 2, "");
+    EXPECT_EQ(peer.Read(11), Hex("4B565A 0000 0001 0002 3030"));
 }
 
 TEST_F(NetworkManagerThreads, AResetFailsTheConnectionAfterWhatCameBefore) {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "server/GameProtocols.h"
+#include "server/SocketServer.h"
 #include "server/WebServer.h"
 
 namespace felt::server {
@@ -13,6 +15,8 @@ public:
         std::string signingKey;     // the app's `AppConst.wwwScretkey`
         std::string storageFolder;  // a storage root, as the packer writes it; none when empty
         int webPort = 0;            // 0 takes a free one
+        int sessionPort = 0;        // for `Net`; likewise
+        int socketPort = 0;         // for `NetworkManager`; likewise
         bool reportFrameRate = false;
         bool reportPing = false;
     };
@@ -31,6 +35,9 @@ public:
     std::string StorageUrl() const { return mWeb.Url() + "/storage"; }
     std::string IpInfoUrl() const { return mWeb.Url() + "/ip"; }
 
+    int SessionPort() const { return mSession.Port(); }
+    int SocketPort() const { return mScriptSocket.Port(); }
+
     // Answers the web API's requests whose parameter "a" is `action`, whatever their path. A later handler
     // replaces an earlier one.
     void OnAction(std::string action, Handler handler, Signature signature = Signature::Required);
@@ -38,6 +45,8 @@ public:
 private:
     const Options mOptions;
     WebServer mWeb;
+    SocketServer mSession{mOptions.sessionPort, AnswerSession};
+    SocketServer mScriptSocket{mOptions.socketPort, AnswerScriptSocket};
 };
 
 }  // namespace felt::server

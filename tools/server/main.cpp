@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <CLI/CLI.hpp>
 #include <csignal>
 
@@ -25,6 +27,8 @@ void Serve(server::Server::Options options, const std::string& settingsFile) {
 
     const sigset_t quitSignals = BlockQuitSignals();
     server::Server server(std::move(options));
+    LogStream::Message(fmt::format("felt-server: game session on port {}, script socket on port {}",
+                                   server.SessionPort(), server.SocketPort()));
     LogStream::Message("felt-server: serving " + server.ApiUrl());
     int received = 0;
     sigwait(&quitSignals, &received);
@@ -43,6 +47,10 @@ int main(int argc, char** argv) {
     cli.add_option("--storage", options.storageFolder, "the storage root to serve under /storage")
         ->check(CLI::ExistingDirectory);
     cli.add_option("--port", options.webPort, "the web port; a free one by default")
+        ->check(CLI::Range(0, 65535));
+    cli.add_option("--session-port", options.sessionPort, "the game session's port; a free one by default")
+        ->check(CLI::Range(0, 65535));
+    cli.add_option("--socket-port", options.socketPort, "the script socket's port; a free one by default")
         ->check(CLI::Range(0, 65535));
     cli.add_flag("--report-fps", options.reportFrameRate, "switch the frame-rate report on");
     cli.add_flag("--report-ping", options.reportPing, "switch the ping report on");

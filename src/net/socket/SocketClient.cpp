@@ -4,6 +4,7 @@
 #include "core/log/Log.h"
 #include "engine/system/Settings.h"
 #include "engine/web/Dns.h"
+#include "net/DickDataMgr.h"
 #include "net/codec/ByteBuffer.h"
 #include "net/codec/ScriptFrame.h"
 
@@ -13,6 +14,7 @@ namespace {
 using Failure = TcpConnection::Failure;
 
 constexpr double kSendTimeout = 10;
+constexpr int32_t kStreamEndedReport = 587;
 
 }  // namespace
 
@@ -39,6 +41,7 @@ void SocketClient::ConnectServer(const std::string& host, int32_t port) {
 
 void SocketClient::SendMessage(uint16_t mainCmd, uint16_t subCmd, std::string_view body) {
     std::string frame = ScriptFrame{mainCmd, subCmd, body}.Encode();
+    DickDataMgr::Instance()->SendMessage(mainCmd, subCmd);  // first, or a quick response would overtake it
     Write(std::move(frame));
 }
 
@@ -63,6 +66,7 @@ void SocketClient::OnData(std::string_view& stream) {
 }
 
 void SocketClient::Deliver(const ScriptFrame& frame) {
+    if (!frame.body.empty()) DickDataMgr::Instance()->OnReceivedMessage(frame.mainCmd, frame.subCmd);
     const auto payload = std::make_shared<ByteBuffer>();
     payload->WriteShort(frame.mainCmd);
     payload->WriteShort(frame.subCmd);
@@ -71,7 +75,9 @@ void SocketClient::Deliver(const ScriptFrame& frame) {
 }
 
 // The scripts hear nothing of it: they find out when a later write fails.
-void SocketClient::OnEndOfStream() {}
+void SocketClient::OnEndOfStream() {
+    mConnection.Post([] { DickDataMgr::Instance()->SendStreamRequest(kStreamEndedReport); });
+}
 
 void SocketClient::OnFailure(Failure failure, const std::string& text) {
     mConnection.Post([this, failure, text] { RaiseFailure(failure, text); });

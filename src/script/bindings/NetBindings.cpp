@@ -1,0 +1,107 @@
+#include "net/session/Net.h"
+#include "script/binding/Class.h"
+
+namespace felt::script {
+namespace {
+
+void BindReader(ScriptState& vm) {
+    Class<NetReader>(vm, "NetReader")
+        .Property("Buffer", &NetReader::Buffer)
+        .Property("StatusCode", &NetReader::StatusCode)
+        .Property("ActionId", &NetReader::ActionId)
+        .Property("RmId", &NetReader::RmId)
+        .Property("Description", &NetReader::Description)
+        .Property("StrTime", &NetReader::StrTime)
+        .Property("Success", &NetReader::Success);
+}
+
+void BindPackages(ScriptState& vm) {
+    Class<NetPackage>(vm, "NetPackage")
+        .Field("ActionId", &NetPackage::ActionId)
+        .Field("IsOverTime", &NetPackage::IsOverTime)
+        .Field("ErrorMsg", &NetPackage::ErrorMsg)
+        .Field("ErrorCode", &NetPackage::ErrorCode)
+        .Field("UserData", &NetPackage::UserData)
+        .Field("Action", &NetPackage::Action)
+        .Field("Reader", &NetPackage::Reader);
+
+    Class<SocketPackage, NetPackage>(vm, "SocketPackage")
+        .Constructors<SocketPackage()>()
+        .Field("MsgId", &SocketPackage::MsgId)
+        .Field("HasLoading", &SocketPackage::HasLoading)
+        .Field("SendTime", &SocketPackage::SendTime);
+
+    Class<GameAction>(vm, "GameAction")
+        .Property("ActionId", &GameAction::ActionId)
+        .Method("GetResponseData", &GameAction::GetResponseData);
+
+    Class<GameServerMsg>(vm, "GameServerMsg")
+        .Constructors<GameServerMsg()>()
+        .Field("pack", &GameServerMsg::pack)
+        .Field("resultData", &GameServerMsg::resultData);
+}
+
+void BindEvents(ScriptState& vm) {
+    using Message = std::shared_ptr<GameServerMsg>;
+    BindEventDataOf<Message>(vm, "EventDataOfGameServerMsg");
+    Class<ServerResponseEvent, EventDataOf<Message>>(vm, "ServerResponseEvent")
+        .Constructors<ServerResponseEvent(Message)>();
+
+    using Failure = std::shared_ptr<ErrorData>;
+    Class<ServerErrorEvent, EventDataOf<Failure>>(vm, "ServerErrorEvent")
+        .Constructors<ServerErrorEvent(Failure)>();
+}
+
+void BindEnumerations(ScriptState& vm) {
+    using enum Net::Status;
+    Enum<Net::Status>(vm, "Net.Status", {{"eStartRequest", eStartRequest}, {"eEndRequest", eEndRequest}});
+
+    using enum Net::eNetError;
+    Enum<Net::eNetError>(vm, "Net.eNetError",
+                         {{"eConnectFailed", eConnectFailed},
+                          {"eTimeOut", eTimeOut},
+                          {"DuplicateCode", DuplicateCode},
+                          {"ServerTimeoutCode", ServerTimeoutCode}});
+}
+
+// Nil must remove the gate: the usual stand-in for nil answers false, and would drop every reply.
+void SetGate(Net& net, std::optional<Net::CommonDataCallback> gate) {
+    net.CommonCallback = std::move(gate).value_or(nullptr);
+}
+
+}  // namespace
+
+void BindNet(ScriptState& vm) {
+    BindReader(vm);
+    BindPackages(vm);
+    BindEvents(vm);
+    BindEnumerations(vm);
+
+    Class<Net, EventDispatcherNode>(vm, "Net")
+        .StaticProperty("Instance", &Net::Instance)
+        .Variable("OVER_TIME", &Net::OVER_TIME)
+        .Property("NetSuccess", [](Net&) { return Net::NetSuccess; })
+        .Property("EventProority", [](Net&) { return Net::EventProority; })
+        .Constant("NetSuccess", Net::NetSuccess)
+        .Constant("EventProority", Net::EventProority)
+        .Field("pingTime", &Net::pingTime)
+        .Field("HttpServerUrl", &Net::HttpServerUrl)
+        .Field("timeOut", &Net::timeOut)
+        .Field("hearInterval", &Net::hearInterval)
+        .Field("serverIp", &Net::serverIp)
+        .Field("port", &Net::port)
+        .Field("RequestNotify", &Net::RequestNotify)
+        .Field("NetErrorCallback", &Net::NetErrorCallback)
+        .Property(
+            "CommonCallback", [](Net& net) { return net.CommonCallback; }, &SetGate)
+        .Method("ConnectedServer", &Net::ConnectedServer)
+        .Method("Send", &Net::Send, Defaults(true))
+        .Method("Close", &Net::Close)
+        .Method("SendHttpGet", &Net::SendHttpGet)
+        .Method("SendHttpPost", &Net::SendHttpPost)
+        .Method("OnPushCallback", &Net::OnPushCallback)
+        .Method("OnServerResponse", &Net::OnServerResponse)
+        .Method("HandleEvent", &Net::HandleEvent);
+}
+
+}  // namespace felt::script
