@@ -5,10 +5,12 @@
 #include "core/EventListenerMgr.h"
 #include "core/SceneBase.h"
 #include "core/log/LoggerManager.h"
+#include "engine/assets/AssetLookup.h"
 #include "engine/system/Settings.h"
 #include "net/NetHooks.h"
 #include "net/PutLogToSvr.h"
 #include "net/session/Net.h"
+#include "presentation/PrefabComponents.h"
 #include "presentation/UIMgr.h"
 #include "presentation/images/UiLoaderExtension.h"
 #include "resources/LoadGroup.h"
@@ -25,6 +27,10 @@ void WireFloors() {
     SceneBase::services.markAssets = [] { ResMgr::Require().PushRes(); };
     SceneBase::services.releaseAssets = [] { ResMgr::Require().UnLoadAll(); };
     SceneBase::services.releasePictures = [] { UiLoaderExtension::JumpSceneCloseTexture(false); };
+    engine::AssetLookup::cache = [](const std::string& name) {
+        return ResMgr::Instance() ? ResMgr::Instance()->GetAsset(name) : nullptr;
+    };
+    RegisterPrefabComponents();
     LogFrame::LoggerManager::startUpload = LogFrame::PutLogToSvr::PutFileLogThread;
     NetHooks::routineHost = UIMgr::Instance;
     NetHooks::reportFrameRate = [](bool on) {

@@ -5,6 +5,7 @@
 
 #include "base/DateTime.h"
 #include "engine/Math.h"
+#include "engine/render/Camera.h"
 
 namespace felt::MathUtilLite {
 
@@ -51,5 +52,10 @@ Vec3 OffsetToMoveToPosWithSpeed(Vec3 dest, Vec3 cur, float speed, float time);
 // Equal to within 0.001, and to within 0.05.
 bool IsEqualFloat(float a, float b);
 bool IsEqualFloatRaw(float a, float b);
+
+// Where the camera shows the point, with a depth of 0.
+inline Vec3 ProjectToScreen(const engine::Camera& cam, Vec3 point) {
+    return {Vec2(cam.WorldToScreenPoint(point)), 0};
+}
 
 }  // namespace felt::MathUtilLite

@@ -8,6 +8,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/frame/FrameLoop.h"
 #include "engine/graphics/Texture.h"
+#include "engine/prefab/Prefab.h"
 
 namespace felt::engine {
 namespace {
@@ -30,6 +31,10 @@ std::shared_ptr<Asset> DecodeImage(std::string bytes) {
     return Texture::Decode(bytes);
 }
 
+std::shared_ptr<Asset> DecodePrefab(std::string bytes) {
+    return std::make_shared<Prefab>(bytes);
+}
+
 constexpr Format kTextFormat{"", AssetType::Text, DecodeText};
 
 constexpr Format kFormats[] = {
@@ -39,6 +44,7 @@ constexpr Format kFormats[] = {
     {".png", AssetType::Texture, DecodeImage},
     {".ogg", AssetType::AudioClip, DecodeSound},
     {".wav", AssetType::AudioClip, DecodeSound},
+    {".prefab", AssetType::Prefab, DecodePrefab},
 };
 
 const Format& FormatOf(std::string_view fileName) {

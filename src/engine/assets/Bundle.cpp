@@ -4,6 +4,7 @@
 #include "base/Files.h"
 #include "base/LogStream.h"
 #include "engine/assets/Zip.h"
+#include "engine/prefab/Prefab.h"
 
 namespace felt::engine {
 namespace {
@@ -99,6 +100,8 @@ std::shared_ptr<Asset> Bundle::Load(Entry& entry, const std::function<std::strin
         return nullptr;
     }
     entry.asset = asset;
+    if (const auto prefab = std::dynamic_pointer_cast<Prefab>(asset))
+        prefab->Link([this](const std::string& named, AssetType type) { return LoadAsset(named, type); });
     return asset;
 }
 

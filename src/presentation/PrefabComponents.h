@@ -1,0 +1,8 @@
+#pragma once
+
+namespace felt {
+
+// Lets prefabs name this floor's components.
+void RegisterPrefabComponents();
+
+}  // namespace felt

@@ -1,0 +1,77 @@
+#include "engine/graphics/Display.h"
+#include "script/ScriptTest.h"
+#include "support/RigFiles.h"
+#include "support/TableAssets.h"
+
+namespace felt::test {
+namespace {
+
+using MotionScript = ScriptTest;
+
+TEST_F(MotionScript, Tweens) {
+    Run(R"(
+        local owner, last = {}, nil
+        local tween = TweenUtils.TweenVector2(Vector2.New(0, 0), Vector2.New(2, 4), 0.2, function(v) last = v end)
+        TweenUtils.SetEase(tween, 30)
+        TweenUtils.SetLoops(tween, 3, true)
+        TweenUtils.OnComplete(tween, function(self) self.done = true end, owner)
+        Routine.WaitSeconds(1)
+        expectEqual({last.y, owner.done, TweenUtils.IsPlaying(tween), TweenUtils.IsPlaying(nil)}, {4, true, false, false})
+        TweenUtils.Kill(tween); TweenUtils.Pause(nil); TweenUtils.Complete(nil)
+        expectError(function() TweenUtils.SetDelay(nil, 1) end, "SetDelay")
+
+        tween = TweenUtils.TweenFloat(0, 1, 9, nil):SetTarget(owner)
+        Tween.KillAllOf(owner)
+        assert(not tween:IsActive())
+
+        local completed = {}
+        TweenUtils.OnComplete(TweenUtils.TweenFloat(0, 1, 0.09, function() error("float step") end),
+                              function() completed.float = true end)
+        TweenUtils.OnComplete(TweenUtils.TweenVector3(Vector3.zero, Vector3.one, 0.09, function() error("vector step") end),
+                              function() completed.vector = true end)
+        Routine.WaitSeconds(1)
+        expectEqual({completed, Test.Logged("float step"), Test.Logged("vector step")}, {{float = true}, 3, 1})
+    )");
+}
+
+TEST_F(MotionScript, Armatures) {
+    WriteRigFiles(folder);
+    Run(R"(
+        local helper, calls = ArmatureHelper.Instance, {}
+        local armature = helper:LoadArmature("ske", "tex")
+        armature:AddEventListener("complete", function(_, event) table.insert(calls, event.animationState.name) end)
+        armature.sceneObject:AddComponent("ArmatureAnimBehaviour")
+        ComUtil.PlayArmatureAni(armature.sceneObject, "slide", 1, nil)
+        ComUtil.PlayArmatureAni(armature.sceneObject, "slide", 1, function() table.insert(calls, "later") end)
+        Routine.WaitSeconds(2)
+
+        armature.sceneObject:Destroy()
+        helper:PlayArmature(armature, "slide", 1)
+        helper:AddArmatureAniCompete(armature, function() table.insert(calls, "gone") end)
+        expectEqual(calls, {"slide", "later", "gone"})
+    )");
+}
+
+TEST_F(MotionScript, MeshesSpritesAndTrails) {
+    CacheTableAssets(folder);
+    Set("atlas", ResMgr::Instance()->GetAsset("CardAtlas"));
+    Run(R"(
+        local values = {100, 100, -1}
+        local radar = ComUtil.GetMeshObj(values, 2, Color.New(0, 1, 0))
+        expectEqual(values, {100, 100, 5})
+        assert(radar:GetComponent("Renderer"):HitTest(Camera.main:WorldToScreenPoint(Vector3.New(0.2, 0.2))))
+
+        local chip = SceneObject.New("Chip")
+        local renderer, trail = chip:AddComponent("SpriteRenderer"), chip:AddComponent("TrailRenderer")
+        ComUtil.SetSpriteRender(renderer, ComUtil.Texture2Sprite(atlas))
+        ComUtil.SetSpriteRender(renderer, atlas)
+        expectEqual(renderer.sprite.rect.width, 1024)
+        Routine.WaitFrames(2)
+        expectEqual(trail.positionCount, 1)
+        ComUtil.ClearAllTrailRenderer(chip)
+        expectEqual(trail.positionCount, 0)
+    )");
+}
+
+}  // namespace
+}  // namespace felt::test
