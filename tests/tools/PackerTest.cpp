@@ -1,0 +1,130 @@
+#include "pack/Packer.h"
+
+#include <filesystem>
+#include <map>
+
+#include "base/Digest.h"
+#include "base/Files.h"
+#include "base/Json.h"
+#include "base/Text.h"
+#include "resources/CompressHelper.h"
+#include "support/EngineTest.h"
+#include "support/Process.h"
+
+namespace felt::test {
+namespace {
+
+namespace fs = std::filesystem;
+using Tree = std::map<std::string, std::string>;
+
+const std::string kRelease = "storage/12/20001/2.0.1/and/";
+
+class Packer : public testing::Test {
+protected:
+    Packer() { WriteSource(); }
+
+    void WriteSource() const {
+        fs::remove_all(folder / "in");
+        folder.Write("in/gamecfg.json", R"({"version": "2.0.1", "varNum": 20001, "collectionID": 12})");
+        folder.Write("in/defaultres.json", R"({
+          "groups": [{"sceneName": "Dice", "keys": ["die", "ace"]}, {"sceneName": "Table", "keys": ["ace"]}],
+          "gameGroups": [{"gameID": 7, "groups": ["Dice"]}],
+          "resources": [{"name": "ace", "ABName": "Cards"}, {"name": "die", "ABName": "dice"}]})");
+        folder.Write("in/bundles/Cards/ace.txt", "A");
+        folder.Write("in/bundles/Cards/.ace.txt.swp", "an editor's");
+        folder.Write("in/bundles/dice/die.txt", "6");
+        folder.Write("in/scripts/Main.lua", "-- main");
+        folder.Write("in/scripts/game/rule.v2.lua", "-- rule");
+        folder.Write("in/builtin/Texts/hello.txt", "hi");
+    }
+
+    Tree Pack(const std::string& out = "out") const {
+        pack::Pack(folder / "in", folder / out);
+        Tree tree;
+        for (const auto& entry : fs::recursive_directory_iterator(folder / out)) {
+            if (entry.is_regular_file()) tree[fs::relative(entry, folder / out)] = Files::Read(entry.path());
+        }
+        return tree;
+    }
+
+    TempFolder folder;
+};
+
+TEST_F(Packer, TheListDescribesEveryBundleAndOnlyCarriedOnesArePackaged) {
+    const Tree out = Pack();
+    EXPECT_EQ(out.at("app/builtin/Texts/hello.txt"), "hi");
+    const std::string text = out.at("app/packaged/12ver.txt");
+    EXPECT_EQ(CompressHelper::DecompressBytesLZMA(out.at(kRelease + "12ver.txt")), text);
+    EXPECT_THAT(
+        text, testing::StartsWith(R"({"verNum":20001,"verName":"12ver","ver":"2.0.1","baleGameID":20001,)"));
+
+    Trace entries;
+    const Value list = Json::Parse(text);
+    for (const Value& entry : list["files"].AsList()) {
+        const std::string name = entry["fileName"].AsText();
+        const std::string bundle = CompressHelper::DecompressBytesLZMA(out.at(kRelease + name));
+        EXPECT_EQ(entry["sha1"], Digest::Sha1(bundle));
+        EXPECT_EQ(entry["length"], bundle.size());
+        EXPECT_EQ(entry["isCarry"], out.contains("app/packaged/" + name));
+        EXPECT_EQ(Process({"unzip", "-t", folder.Write(name, bundle)}).Wait(), 0) << name;
+        entries.push_back(name +
+                          Json::Write(Value::List{entry["groupName"], entry["isCarry"], entry["assets"]}));
+    }
+    EXPECT_THAT(entries,
+                ElementsAre(testing::StartsWith(R"(bindingscripts.bytes["",true,[)"),
+                            R"(cards.bytes["Dice",true,["ace"]])", R"(dice.bytes["Dice",false,["die"]])",
+                            R"(duruzedeve.bytes["",true,["Main","game_rule_v2"]])",
+                            R"(gamecfg.bytes["",true,["defaultres"]])"));
+}
+
+TEST_F(Packer, TheSameSourceGivesTheSameBytesAndOneScriptChangesOneBundle) {
+    const Tree first = Pack();
+    WriteSource();
+    Process elsewhere({ProgramPath("felt-pack"), folder / "in", folder / "other"}, {"TZ=Pacific/Auckland"});
+    ASSERT_EQ(elsewhere.Wait(), 0) << elsewhere.Output();
+    EXPECT_EQ(Process({"diff", "-r", folder / "out", folder / "other"}).Wait(), 0);
+
+    folder.Write("in/scripts/Main.lua", "-- changed");
+    Trace changed;
+    for (const auto& [path, bytes] : Pack()) {
+        if (first.at(path) != bytes && path.starts_with(kRelease)) changed.push_back(Files::FileName(path));
+    }
+    EXPECT_THAT(changed, ElementsAre("12ver.txt", "duruzedeve.bytes"));
+}
+
+TEST_F(Packer, ANewVersionReplacesTheAppAndJoinsTheStorage) {
+    Pack();
+    fs::remove_all(folder / "in/bundles/Cards");
+    folder.Write("in/gamecfg.json", R"({"version": "2.0.2", "varNum": 20002, "collectionID": 12})");
+    const Tree out = Pack();
+    EXPECT_FALSE(out.contains("app/packaged/cards.bytes"));
+    EXPECT_TRUE(out.contains(kRelease + "cards.bytes"));
+    EXPECT_TRUE(out.contains("storage/12/20002/2.0.2/and/dice.bytes"));
+}
+
+TEST_F(Packer, AFaultGivesOneLineThatNamesTheFileAndWritesNothing) {
+    const std::pair<const char*, const char*> faults[] = {
+        {"gamecfg.json", R"({"varNum": "one"})"},
+        {"gamecfg.json", R"({"version": "../1"})"},
+        {"gamecfg.json", nullptr},
+        {"settings.json", "[]"},
+        {"defaultres.json", "{\n"},
+        {"scripts/Main.lua", nullptr},
+        {"scripts/Game_Rule_v2.lua", ""},
+        {"bundles/Cards/ACE.png", ""},
+        {"bundles/gamecfg", ""},
+        {"builtin/settings.json", "{}"},
+    };
+    for (const auto& [file, bytes] : faults) {
+        WriteSource();
+        const std::string path = folder.Write(std::string("in/") + file, bytes ? bytes : "");
+        if (!bytes) fs::remove(path);
+        Process packer({ProgramPath("felt-pack"), folder / "in", folder / "out"});
+        EXPECT_EQ(packer.Wait(), 1) << file;
+        EXPECT_THAT(Text::Split(packer.Output(), '\n'), ElementsAre(HasSubstr(path), ""));
+        EXPECT_FALSE(fs::exists(folder / "out"));
+    }
+}
+
+}  // namespace
+}  // namespace felt::test
