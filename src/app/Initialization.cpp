@@ -6,6 +6,7 @@
 #include "core/SceneMgr.h"
 #include "core/log/LoggerManager.h"
 #include "engine/frame/Time.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/system/Application.h"
 #include "engine/system/Prefs.h"
@@ -20,6 +21,7 @@
 #include "resources/ABMgr.h"
 #include "resources/GameCfgMgr.h"
 #include "resources/ResMgr.h"
+#include "script/LuaMgr.h"
 
 namespace felt {
 
@@ -53,14 +55,17 @@ void Initialization::OnCreate() {
 }
 
 void Initialization::OnFrame() {
+    if (Input::WentDown(Input::Key::Escape)) LuaMgr::Instance()->ShowExit();
     if (IsFrame) ReportFrameRate();
 }
 
 void Initialization::OnDestroy() {
     if (UIMgr* windows = UIMgr::Instance()) windows->DoDestroy();
+    LuaMgr::Instance()->OnDestroy();
 }
 
 void Initialization::LogValid(bool flag) {
+    script::ScriptState::logsPrints = flag;
     const auto viewer = flag ? nullptr : Scene::Find(LocalGameCfgData::kLogViewerName);
     if (viewer) viewer->Destroy();
     LogStream::SetFilter(flag ? LogKind::Message : LogKind::Exception);

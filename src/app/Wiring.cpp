@@ -1,6 +1,7 @@
 #include "app/Wiring.h"
 
 #include "app/Initialization.h"
+#include "app/InitializationBindings.h"
 #include "base/FileUtils.h"
 #include "core/EventListenerMgr.h"
 #include "core/SceneBase.h"
@@ -15,11 +16,15 @@
 #include "presentation/images/UiLoaderExtension.h"
 #include "resources/LoadGroup.h"
 #include "resources/ResMgr.h"
+#include "script/LuaMgr.h"
 
 namespace felt {
 
 void WireFloors() {
     InterchangeableEventListenerMgr::uiBus = UIMgr::Instance;
+    LuaMgr::startUpObject = Initialization::Instance;
+    LuaMgr::bindApp = script::BindInitialization;
+    ResMgr::collectScripts = [] { LuaMgr::Instance()->GC(); };
     FileUtils::SetEncodingKey(engine::Settings::GetText("FileUtils", "key"));
     InterchangeableEventListenerMgr::networkBus = &Net::Instance;
 

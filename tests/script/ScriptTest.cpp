@@ -1,28 +1,15 @@
 #include "script/ScriptTest.h"
 
-#include "base/Files.h"
 #include "script/binding/Class.h"
 #include "script/binding/ScriptLooper.h"
 #include "script/binding/ScriptRoutine.h"
 #include "script/bindings/ScriptBinder.h"
+#include "script/modules/NativeModules.h"
 
 namespace felt::test {
 namespace {
 
 using namespace script;
-
-class SourceLoader : public ScriptFileLoader {
-public:
-    SourceLoader() { Install(); }
-
-    std::optional<std::string> ReadFile(const std::string& fileName) override {
-        for (const char* folder : {"tests/script/", "src/script/binding/"}) {
-            const std::string path = SourcePath(folder + fileName);
-            if (Files::IsFile(path)) return Files::Read(path);
-        }
-        return {};
-    }
-};
 
 engine::Routine Reporting(ScriptFunction function) {
     try {
@@ -34,8 +21,12 @@ engine::Routine Reporting(ScriptFunction function) {
 
 }  // namespace
 
-ScriptTest::ScriptTest() : vm(std::make_shared<ScriptState>()), mLoader(std::make_unique<SourceLoader>()) {
+ScriptTest::ScriptTest()
+    : vm(std::make_shared<ScriptState>()),
+      mLoader(std::make_unique<ScriptFileLoader>(
+          std::vector{SourcePath("tests/script"), SourcePath("src/script/binding")})) {
     vm->Start();
+    NativeModules::Open(*vm);
     ScriptBinder::Bind(*vm);
     mHost = Add<ScriptLooper>(vm);
     ScriptRoutine::Register(*vm, mHost);

@@ -576,7 +576,7 @@ struct Converter<std::function<Result(Args...)>> : Converter<ScriptFunction> {
         if (!function) return Stack::PushNil(L);
         if (const Caller* caller = function.template target<Caller>())
             return script::Push(L, caller->function);
-        PushNativeFunction(L, Erase<void>(function));
+        PushNativeFunction(L, "callback", Erase<void>(function));
     }
 };
 
@@ -589,7 +589,7 @@ struct Converter<Delegate<Signature>> : Converter<std::function<Signature>> {
 
     static void Push(lua_State* L, const Delegate<Signature>& delegate) {
         if (!delegate) return Stack::PushNil(L);
-        if (!PushScriptDelegate(L, delegate.Id())) PushNativeFunction(L, Erase<void>(delegate));
+        if (!PushScriptDelegate(L, delegate.Id())) PushNativeFunction(L, "callback", Erase<void>(delegate));
     }
 };
 

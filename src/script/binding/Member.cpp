@@ -12,7 +12,7 @@ namespace felt::script {
 namespace {
 
 struct NativeFunction : Object {
-    Member member{"callback"};
+    Member member;
 };
 
 // Arguments that are nil at the end count as left out.
@@ -170,8 +170,9 @@ void Member::Push(lua_State* L) const {
     lua_pushcclosure(L, Dispatch, 1);
 }
 
-void PushNativeFunction(lua_State* L, Callable callable) {
+void PushNativeFunction(lua_State* L, std::string name, Callable callable) {
     const auto function = std::make_shared<NativeFunction>();
+    function->member.name = std::move(name);
     function->member.overloads.emplace_back(Role::Function, callable, Value::List());
     lua_pushlightuserdata(L, &function->member);
     Stack::PushObject(L, function.get());

@@ -73,6 +73,6 @@ struct Member {
 };
 
 // Pushes a Lua function that calls a C++ callback and keeps it for as long as it exists.
-void PushNativeFunction(lua_State* L, Callable callable);
+void PushNativeFunction(lua_State* L, std::string name, Callable callable);
 
 }  // namespace felt::script

@@ -65,7 +65,7 @@ int NativeLoadFile(lua_State* L) {
 }
 
 int NativeLog(lua_State* L) {
-    LogStream::Message(std::string(Stack::ReadText(L, 1)));
+    if (ScriptState::logsPrints) LogStream::Message(std::string(Stack::ReadText(L, 1)));
     return 0;
 }
 

@@ -30,6 +30,9 @@ public:
 
     static constexpr const char* kBootstrapFile = "BindingBootstrap.lua";
 
+    // Whether `print` reaches the log.
+    static inline bool logsPrints = true;
+
     // Throws while there is another.
     ScriptState();
     ~ScriptState() override;

@@ -6,7 +6,7 @@ namespace {
 
 void BindUpdateTree(ScriptState& vm) {
     Class<ILogic>(vm, "ILogic")
-        .Property("IsValid", &ILogic::IsValid)
+        .Property("IsValid", &ILogic::IsValid, [](ILogic&, bool) {})  // scripts may write it, to no effect
         .Property("Parent", &ILogic::Parent, &ILogic::SetParent)
         .Method("OnUpdate", &ILogic::OnUpdate)
         .Method("OnLateUpdate", &ILogic::OnLateUpdate)
@@ -56,6 +56,7 @@ void BindRecords(ScriptState& vm) {
         .Field("isBreak", &EventData::isBreak)
         .Method("Break", &EventData::Break);
 
+    Table(vm, "EventDataOf");  // the template itself, for ComUtil.IsSubClassOfRawGeneric
     BindEventDataOf<Value>(vm, "EventDataOfObject");
     BindEventDataOf<std::string>(vm, "EventDataOfString");
     BindEventDataOf<std::shared_ptr<ErrorData>>(vm, "EventDataOfErrorData");

@@ -1,3 +1,4 @@
+#include "core/NodeUtil.h"
 #include "engine/scene/Scene.h"
 #include "script/binding/Class.h"
 
@@ -62,6 +63,56 @@ void BindTransform(ScriptState& vm) {
         .Method("Find", &Transform::Find);
 }
 
+// ComUtil's templates, with the component's class as the last argument.
+void BindComponentSearch(ScriptState& vm) {
+    Table(vm, "ComUtil")
+        .Function("CreateOrGetComponent",
+                  [](SceneObject* target, ClassName type) {
+                      const auto component = target ? GetComponent(*target, type) : nullptr;
+                      return target && !component ? AddComponent(*target, type) : component;
+                  })
+        .Function("FindComponentInChild",
+                  [](Transform* tan, const std::string& name, ClassName type) {
+                      const auto node = ComUtil::FindTransformInChild(tan, name);
+                      return node ? GetComponent(node->Owner(), type) : nullptr;
+                  })
+        .Function("GetComponentByLocalPath",
+                  [](SceneObject* go, const std::string& path, ClassName type) {
+                      const auto object = ComUtil::FindObjectByLocalPath(go, path);
+                      return object ? GetComponent(*object, type) : nullptr;
+                  })
+        .Function("FindAllComponentsUnderRoot", [](Transform& root, ClassName type) {
+            Components found;
+            for (const auto& node : ComUtil::NodesChildrenFirst(root)) {
+                if (auto component = GetComponent(node->Owner(), type)) found.push_back(std::move(component));
+            }
+            return found;
+        });
+}
+
+void BindNodeSearch(ScriptState& vm) {
+    using ComUtil::FindTransformInChild;
+    Table(vm, "ComUtil")
+        .Function("FindTransformInChild", Pick<Transform*, const std::string&, bool>(FindTransformInChild),
+                  Defaults(false))
+        .Function("FindTransformInChild",
+                  Pick<Transform*, const ComUtil::NameList&, bool>(FindTransformInChild), Defaults(false))
+        .Function("FindTransformInChildSort", &ComUtil::FindTransformInChildSort, Defaults(false))
+        .Function("FindObjectByLocalPath", &ComUtil::FindObjectByLocalPath)
+        .Function("FindTransformNameAll", &ComUtil::FindTransformNameAll)
+        .Function("FindTransformAllActiveChild", &ComUtil::FindTransformAllActiveChild)
+        .Function("GetTransformInChilds", &ComUtil::GetTransformInChilds)
+        .Function("SortRoutePoint", &ComUtil::SortRoutePoint)
+        .Function("SortRoutePointWithTag", &ComUtil::SortRoutePointWithTag)
+        .Function("SortRoutePointExcludeTag", &ComUtil::SortRoutePointExcludeTag)
+        .Function("GetOneListStr", &ComUtil::GetOneListStr)
+        .Function("GetOneListTran", &ComUtil::GetOneListTran)
+        .Function("AddObjectToZeroPos", &ComUtil::AddObjectToZeroPos)
+        .Function("AddObjectTo", &ComUtil::AddObjectTo)
+        .Function("GetLayer", &ComUtil::GetLayer)
+        .Function("SetObjLayer", &ComUtil::SetObjLayer);
+}
+
 }  // namespace
 
 void BindSceneObject(ScriptState& vm) {
@@ -95,6 +146,8 @@ void BindSceneObject(ScriptState& vm) {
         .Method("Destroy", &Component::Destroy);
 
     BindTransform(vm);
+    BindComponentSearch(vm);
+    BindNodeSearch(vm);
 }
 
 }  // namespace felt::script

@@ -1,0 +1,151 @@
+#include "core/GameMode.h"
+#include "core/SceneMgr.h"
+#include "core/StateMachine.h"
+#include "core/task/ParallelTask.h"
+#include "script/binding/Class.h"
+
+// What gives a game its course: tasks, logical scenes, modes and states.
+namespace felt::script {
+namespace {
+
+void BindTasks(ScriptState& vm) {
+    using Action = TaskBase::Action;
+    using Failure = TaskBase::FailureCallback;
+
+    Class<ITask>(vm, "ITask")
+        .Property("IsFailure", &ITask::IsFailure)
+        .Property("IsFinished", &ITask::IsFinished)
+        .Method("TaskName", &ITask::TaskName)
+        .Method("OnExecute", &ITask::OnExecute)
+        .Method("FailureInfo", &ITask::FailureInfo)
+        .Method("Rest", &ITask::Rest);
+
+    Class<TaskBase>(vm, "TaskBase")
+        .Constructors<TaskBase(bool, Action, Failure, Action)>()
+        .Field("progress", &TaskBase::progress)
+        .Field("allStaskCount", &TaskBase::allStaskCount)
+        .Field("isFinished", &TaskBase::isFinished)
+        .Field("taskItemFinished", &TaskBase::taskItemFinished)
+        .Field("mFinished", &TaskBase::mFinished)
+        .Field("mFailure", &TaskBase::mFailure)
+        .Property("IsValid", &TaskBase::IsValid)
+        .Method("AddTask", &TaskBase::AddTask)
+        .Method("OnExecute", &TaskBase::OnExecute)
+        .Method("Stop", &TaskBase::Stop)
+        .Method("Dispose", &TaskBase::Dispose);
+
+    Class<AsynTask, TaskBase>(vm, "AsynTask").Constructors<AsynTask(bool, Action, Failure, Action)>();
+    Class<ParallelTask, TaskBase>(vm, "ParallelTask").Constructors<ParallelTask(bool, Action, Failure)>();
+}
+
+// A scene class is what GetSceneType returns, or a table with a function `New`.
+void BindSceneMgr(ScriptState& vm) {
+    using Factory = SceneMgr::SceneFactory;
+    const auto gotoScene = [](SceneMgr& self, const std::string& name, const Factory& type,
+                              const std::optional<Factory>& func, const Value& param) {
+        self.GotoScene(name, type, func.value_or(nullptr), param);
+    };
+    const auto gotoSceneOfTable = [gotoScene](SceneMgr& self, const std::string& name,
+                                              const ScriptTable& type, const std::optional<Factory>& func,
+                                              const Value& param) {
+        const auto create = [type] { return type.GetFunction("New").Call<std::shared_ptr<SceneBase>>(); };
+        gotoScene(self, name, create, func, param);
+    };
+
+    Class<SceneMgr, EventDispatcherNode>(vm, "SceneMgr")
+        .StaticProperty("Instance", &SceneMgr::Instance)
+        .Constant("ChangeSceneFinished", SceneMgr::ChangeSceneFinished)
+        .Field("OpenLoadUI", &SceneMgr::OpenLoadUI)
+        .Field("CloseLoadUI", &SceneMgr::CloseLoadUI)
+        .Field("oldScenes", &SceneMgr::oldScenes)
+        .Field("currentScene", &SceneMgr::currentScene)
+        .Field("lastScene", &SceneMgr::lastScene)
+        .Method("GotoScene", gotoScene)
+        .Method("GotoScene", gotoSceneOfTable)
+        .Method("GoToSceneByName", &SceneMgr::GoToSceneByName)
+        .Method("GetSceneType",
+                [](SceneMgr&, const std::string& name) { return SceneMgr::GetSceneType(name); })
+        .Method("GetScnene", &SceneMgr::GetScnene)
+        .Method("OnHanderEvent", [](SceneMgr& self, EventData& data) { self.OnHanderEvent(Shared(&data)); });
+}
+
+void BindScenes(ScriptState& vm) {
+    Class<SceneBase>(vm, "SceneBase")
+        .Property("eventMgr", &SceneBase::eventMgr, &SceneBase::SetEventMgr)
+        .Field("isLoadingShowWait", &SceneBase::isLoadingShowWait)
+        .Field("SceneName", &SceneBase::SceneName)
+        .Field("GroupName", &SceneBase::GroupName)
+        .Field("sceneTask", &SceneBase::sceneTask)
+        .Field("parallelTask", &SceneBase::parallelTask)
+        .Property("IsLoadFinished", &SceneBase::IsLoadFinished)
+        .Method("AddTask", &SceneBase::AddTask)
+        .Method("AddParallelTask", &SceneBase::AddParallelTask)
+        .Method("AddLoadGrop", &SceneBase::AddLoadGrop)
+        .Method("Enter", &SceneBase::Enter)
+        .Method("OnFinished", &SceneBase::OnFinished)
+        .Method("Loaded", &SceneBase::Loaded)
+        .Method("Leave", &SceneBase::Leave)
+        .Method("ResStartTask", &SceneBase::ResStartTask);
+
+    Class<SceneLoadTask, ITask>(vm, "SceneLoadTask").Constructors<SceneLoadTask(const std::string&, bool)>();
+}
+
+void BindModes(ScriptState& vm) {
+    Class<IMode>(vm, "IMode")
+        .Field("IsLoginDataOk", &IMode::IsLoginDataOk)
+        .Method("OnInitData", &IMode::OnInitData)
+        .Method("OnLogin", &IMode::OnLogin)
+        .Method("OnClear", &IMode::OnClear)
+        .Method("OnDestroy", &IMode::OnDestroy);
+
+    Class<BaseMode, IMode>(vm, "BaseMode")
+        .Constructors<BaseMode()>()
+        .Property("eventMgr", &BaseMode::eventMgr, &BaseMode::SetEventMgr);
+
+    Class<GameMode, EventDispatcherNode>(vm, "GameMode")
+        .StaticProperty("Instance", &GameMode::Instance)
+        .Field("AuditMode", &GameMode::AuditMode)
+        .Method("AddMode", &GameMode::AddMode)
+        .Method("InitDtata", &GameMode::InitDtata)
+        .Method("SendLoginMsgs", &GameMode::SendLoginMsgs)
+        .Method("ClearData", &GameMode::ClearData);
+}
+
+void BindStates(ScriptState& vm) {
+    Class<IState>(vm, "IState")
+        .Field("StateId", &IState::StateId)
+        .Method("OnEnter", &IState::OnEnter)
+        .Method("OnLeave", &IState::OnLeave)
+        .Method("OnRelease", &IState::OnRelease)
+        .Method("OnUpdate", &IState::OnUpdate)
+        .Method("OnFixedUpdate", &IState::OnFixedUpdate)
+        .Method("OnLateUpdate", &IState::OnLateUpdate);
+
+    Class<StateMachine>(vm, "StateMachine")
+        .Constructors<StateMachine()>()
+        .Field("CurState", &StateMachine::CurState)
+        .Field("BetweenSwitchStateCallBack", &StateMachine::BetweenSwitchStateCallBack)
+        .Property("CurStateId", &StateMachine::CurStateId)
+        .Method("RegisterState", &StateMachine::RegisterState)
+        .Method("RemoveState", &StateMachine::RemoveState)
+        .Method("GetState", &StateMachine::GetState)
+        .Method("StopState", &StateMachine::StopState)
+        .Method("SwitchState", &StateMachine::SwitchState)
+        .Method("InState", &StateMachine::InState)
+        .Method("Update", &StateMachine::Update)
+        .Method("FixedUpdate", &StateMachine::FixedUpdate)
+        .Method("LateUpdate", &StateMachine::LateUpdate)
+        .Method("Release", &StateMachine::Release);
+}
+
+}  // namespace
+
+void BindFlow(ScriptState& vm) {
+    BindTasks(vm);
+    BindSceneMgr(vm);
+    BindScenes(vm);
+    BindModes(vm);
+    BindStates(vm);
+}
+
+}  // namespace felt::script
