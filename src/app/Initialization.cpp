@@ -15,6 +15,12 @@
 #include "net/WebUtil.h"
 #include "net/session/Net.h"
 #include "net/socket/NetworkManager.h"
+#include "platform/ads/RewardedVideoAdScene.h"
+#include "platform/attribution/AdjustSDK.h"
+#include "platform/attribution/AttributionStarter.h"
+#include "platform/bridge/MorskLib.h"
+#include "platform/device/PhoneStateMgr.h"
+#include "platform/helpdesk/AIHelpSDK.h"
 #include "presentation/UIMgr.h"
 #include "presentation/sound/BGMMgr.h"
 #include "presentation/sound/SoundMgr.h"
@@ -30,7 +36,9 @@ using namespace engine;
 std::shared_ptr<Initialization> Initialization::CreateFirstScene() {
     const auto core = SceneObject::Create(LocalGameCfgData::kCoreObjectName);
     SceneObject::Create(LocalGameCfgData::kLogViewerName, &core->GetTransform())->SetActive(false);
-    return core->AddComponent<Initialization>();
+    const auto startUp = core->AddComponent<Initialization>();
+    SceneObject::Create("Attribution")->AddComponent<AttributionStarter>();
+    return startUp;
 }
 
 void Initialization::OnCreate() {
@@ -100,6 +108,11 @@ void Initialization::AddManagers() {
 
     core.AddComponent<Net>();
     core.AddComponent<NetworkManager>();
+    core.AddComponent<MorskLib>();
+    core.AddComponent<AdjustSDK>();
+    core.AddComponent<PhoneStateMgr>();
+    core.AddComponent<RewardedVideoAdScene>();
+    core.AddComponent<AIHelpSDK>();
 }
 
 void Initialization::DescribeDevice() {
@@ -125,6 +138,7 @@ void Initialization::RequestPublicIP() {
 void Initialization::OnPublicIP(const std::string& reply) {
     if (reply.empty()) return RequestPublicIP();
     AppConst::PublicIP = Text::ReplaceAll(Text::ReplaceAll(reply, "\n", ""), "\r", "");
+    if (MorskLib* bridge = MorskLib::Instance()) bridge->SetBuglyUserId("", AppConst::PublicIP);
 }
 
 void Initialization::ReportFrameRate() {

@@ -2,6 +2,7 @@
 
 #include "app/Initialization.h"
 #include "app/InitializationBindings.h"
+#include "app/desktop/Services.h"
 #include "base/FileUtils.h"
 #include "core/EventListenerMgr.h"
 #include "core/SceneBase.h"
@@ -11,6 +12,9 @@
 #include "net/NetHooks.h"
 #include "net/PutLogToSvr.h"
 #include "net/session/Net.h"
+#include "platform/ToScripts.h"
+#include "platform/bridge/CrashReportSdk.h"
+#include "platform/device/PhoneStateMgr.h"
 #include "presentation/PrefabComponents.h"
 #include "presentation/UIMgr.h"
 #include "presentation/images/UiLoaderExtension.h"
@@ -40,6 +44,19 @@ void WireFloors() {
     NetHooks::routineHost = UIMgr::Instance;
     NetHooks::reportFrameRate = [](bool on) {
         if (Initialization* startUp = Initialization::Instance()) startUp->IsFrame = on;
+    };
+
+    desktop::InstallServices();
+    ToScripts::callMethod = [](const auto& module, const auto& function, const Value::List& args) {
+        LuaMgr::Instance()->CallMethod(module, function, args);
+    };
+    LocalGameCfgData::setCrashReportLevel = [](int level) {
+        CrashReportSdk::Get().SetAutoReportLevel(level);
+    };
+    NetHooks::lastPing = []() -> std::optional<NetHooks::LastPing> {
+        const PhoneStateMgr* monitor = PhoneStateMgr::Instance();
+        if (!monitor) return std::nullopt;
+        return NetHooks::LastPing{monitor->GetPingBackTime(), monitor->internetReachability()};
     };
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/LogStream.h"
 #include "base/Text.h"
+#include "core/IOSIDFV.h"
 #include "engine/system/Application.h"
 #include "engine/system/Host.h"
 #include "engine/system/Settings.h"
@@ -65,6 +66,7 @@ std::string GetMAC() {
 }
 
 std::string GetDeviceUniqueIdentifier() {
+    if (IOSIDFV::kIsIPhoneBuild) return IOSIDFV::GetiosIDFV();
     const std::string id = Device::UniqueIdentifier();
     return id == Device::kNoIdentifier ? GetMAC() : id;
 }

@@ -54,7 +54,7 @@ std::string GetDomainIP(const std::string& url) {
         const std::vector<std::string> addresses = Dns::Resolve(host.value_or(""));
         return LastIPv4(addresses, addresses.front());
     } catch (const Error&) {
-        return "请输入正确的域名,或者您的电脑没有联互联网";
+        return kNoSuchDomain;
     }
 }
 

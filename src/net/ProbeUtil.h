@@ -9,7 +9,9 @@ namespace felt::ComUtil {
 // This device's last IPv4 address; empty when it has none.
 std::string GetAddressIP();
 
-// The last IPv4 address of the address's host, or else its first one; on failure a text for the player.
+constexpr const char* kNoSuchDomain = "请输入正确的域名,或者您的电脑没有联互联网";
+
+// The last IPv4 address of the address's host, or else its first one; on failure kNoSuchDomain.
 std::string GetDomainIP(const std::string& url);
 
 // Calls back once, with the round trip in milliseconds or with -1 when there is no network. It looks once a

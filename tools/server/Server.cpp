@@ -1,6 +1,7 @@
 #include "server/Server.h"
 
 #include "base/Digest.h"
+#include "server/GraphRoutes.h"
 #include "server/ReportRoutes.h"
 
 namespace felt::server {
@@ -25,6 +26,7 @@ std::optional<bool> IsSignedWith(const std::string& key, const Request& request)
 Server::Server(Options options) : mOptions(std::move(options)), mWeb({.port = mOptions.webPort}) {
     if (!mOptions.storageFolder.empty()) mWeb.ServeFolder("/storage/", mOptions.storageFolder);
     AddReportRoutes(*this);
+    AddGraphRoutes(*this);
 }
 
 void Server::OnAction(std::string action, Handler handler, Signature signature) {

@@ -10,6 +10,7 @@
 
 #include "base/Digest.h"
 #include "base/Files.h"
+#include "base/LogStream.h"
 #include "base/Regex.h"
 #include "base/Text.h"
 #include "engine/system/Application.h"
@@ -67,6 +68,10 @@ BatteryState Battery() {
     const auto percent = Text::ParseInteger(SystemFile(kFolder + "/capacity"));
     if (!percent) return {};
     return {static_cast<float>(*percent) / 100, ParseBatteryStatus(SystemFile(kFolder + "/status"))};
+}
+
+void Vibrate() {
+    LogStream::Message("Simulated vibration");
 }
 
 std::string UniqueIdentifier() {

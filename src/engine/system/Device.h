@@ -20,6 +20,9 @@ struct BatteryState {
 
 BatteryState Battery();
 
+// A desktop has no motor, so it only logs.
+void Vibrate();
+
 constexpr const char* kNoIdentifier = "n/a";
 
 // Stable for the machine, and of no use to other apps; kNoIdentifier when the machine has none.

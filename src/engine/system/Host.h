@@ -15,6 +15,10 @@ class HostObject : public Object {
 public:
     using Method = std::function<Value(const Value::List& arguments)>;
 
+    explicit HostObject(std::string description = "host object") : mDescription(std::move(description)) {}
+
+    const std::string& ToString() const { return mDescription; }
+
     // Throws when there is no such method or it fails. A result that is an object is a HostObject.
     Value Call(const std::string& method, const Value::List& arguments = {});
 
@@ -22,6 +26,7 @@ public:
     void Define(const std::string& name, Method method);
 
 private:
+    const std::string mDescription;
     std::map<std::string, Method> mMethods;
 };
 
