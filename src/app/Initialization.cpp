@@ -4,6 +4,7 @@
 #include "core/AppConst.h"
 #include "core/GameMode.h"
 #include "core/SceneMgr.h"
+#include "core/log/Log.h"
 #include "core/log/LoggerManager.h"
 #include "engine/frame/Time.h"
 #include "engine/input/Input.h"
@@ -22,12 +23,14 @@
 #include "platform/device/PhoneStateMgr.h"
 #include "platform/helpdesk/AIHelpSDK.h"
 #include "presentation/UIMgr.h"
+#include "presentation/effects/EffectUtil.h"
 #include "presentation/sound/BGMMgr.h"
 #include "presentation/sound/SoundMgr.h"
 #include "resources/ABMgr.h"
 #include "resources/GameCfgMgr.h"
 #include "resources/ResMgr.h"
 #include "script/LuaMgr.h"
+#include "ui/Stage.h"
 
 namespace felt {
 
@@ -59,6 +62,7 @@ void Initialization::OnCreate() {
     SwitchLogViewer();
     DescribeDevice();
 
+    InitEffectZoom();
     StartChores();
 }
 
@@ -120,6 +124,17 @@ void Initialization::DescribeDevice() {
     tracker.DeviceUniqueIdentifier = AppConst::GetDeviceUniqueIdentifier();
     tracker.OperatingSystem = Device::OperatingSystem();
     tracker.DeviceModel = Device::Model();
+}
+
+void Initialization::InitEffectZoom() {
+    constexpr float kDesignedUnit = 0.01388889f;  // a design unit in the world, as the effects were made for
+    const Transform& root =
+        Scene::Find(fmt::format("/{}/{}", ui::Stage::kObjectName, ui::Stage::kRootObjectName))
+            ->GetTransform();
+    const Transform& stage = *root.Parent();
+    ComUtil::StageZoom = 1 / stage.localScale.x;
+    ComUtil::EffectZoom = std::min(1.f, root.localScale.x * stage.WorldScale().x / kDesignedUnit);
+    Log::LogFormat("--->>>InitEffectZoom|ComUtil.EffectZoom={:g}", ComUtil::EffectZoom);
 }
 
 void Initialization::StartChores() {

@@ -40,6 +40,7 @@ private:
     void ApplyPackagedConfiguration();
     void AddManagers();
     void DescribeDevice();
+    void InitEffectZoom();
     void StartChores();
     void OnPublicIP(const std::string& reply);
     void ReportFrameRate();

@@ -2,6 +2,7 @@
 
 #include "base/Error.h"
 #include "support/EngineTest.h"
+#include "ui/Root.h"
 
 namespace felt::test {
 namespace {
@@ -66,7 +67,9 @@ TEST_F(LogicalScenes, TheSceneThatWasLeftLivesUntilTheChangeHasFinished) {
     EXPECT_THAT(After(1), ElementsAre("B loaded", "B enter"));
     EXPECT_THAT(After(1), IsEmpty());
     EXPECT_NE(scenes->GetScnene("A"), nullptr);
+    EXPECT_FALSE(ui::Root::Instance()->touchable);
     EXPECT_THAT(After(1), ElementsAre("A destroy", "release"));
+    EXPECT_TRUE(ui::Root::Instance()->touchable);
     EXPECT_EQ(scenes->GetScnene("A"), nullptr);
 
     scenes->QueueEvent("ping");
@@ -93,6 +96,9 @@ TEST_F(LogicalScenes, GoingBackKeepsASceneAliveAndAnEmptyFactoryChangesNothing) 
     EXPECT_THAT(seen, Not(testing::Contains("A destroy")));
     EXPECT_TRUE(Exists(scenes->currentScene));
     EXPECT_EQ(scenes->currentScene, scenes->GetScnene("A"));
+
+    EXPECT_THROW(scenes->GotoScene("C", {}), Error);
+    EXPECT_TRUE(ui::Root::Instance()->touchable);
 }
 
 }  // namespace

@@ -15,6 +15,9 @@ namespace felt::ComUtil {
 // Scales the particle systems of every effect that is wrapped below.
 inline float EffectZoom = 1;
 
+// Screen pixels a world unit at start-up, for the scripts.
+inline float StageZoom = 1;
+
 // A visible wrapper on the layer "UI".
 std::shared_ptr<ui::Wrapper> WrapForUi(const std::shared_ptr<engine::SceneObject>& obj);
 

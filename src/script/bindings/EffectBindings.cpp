@@ -20,6 +20,7 @@ void BindEffect(ScriptState& vm) {
 
     Table(vm, "ComUtil")
         .Variable("EffectZoom", &ComUtil::EffectZoom)
+        .Variable("StageZoom", &ComUtil::StageZoom)
         .Function("GetEffectWrapperObj", &ComUtil::GetEffectWrapperObj)
         .Function("GetResourceWrapperObj", &ComUtil::GetResourceWrapperObj)
         .Function("GetParticleSystems", &ComUtil::GetParticleSystems)
