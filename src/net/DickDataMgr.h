@@ -6,7 +6,7 @@
 #include <mutex>
 #include <string>
 
-#include "base/Object.h"
+#include "base/Value.h"
 #include "engine/frame/Routine.h"
 
 namespace felt {
@@ -44,7 +44,10 @@ public:
     int64_t GetEndTime(int32_t respMainCmd, int32_t respSubCmd) const;
 
     // For a script that judges a certificate: good exactly when it has no policy errors.
-    static bool MyRemoteCertificateValidationCallback(int32_t errors) { return errors == 0; }
+    bool MyRemoteCertificateValidationCallback(const Value& /*sender*/, const Value& /*certificate*/,
+                                               const Value& /*chain*/, int32_t errors) const {
+        return errors == 0;
+    }
 
 private:
     struct ProtoData {

@@ -94,11 +94,11 @@ public:
     void LogAll() const;
 
     // Loads an asset without caching it and, if it is an audio clip, decodes it. A missing one comes as null.
-    static engine::Routine LoadAssetAsync(std::shared_ptr<engine::Bundle> ab, std::string assetName,
-                                          engine::AssetType type, AssetCallback callBack);
+    engine::Routine LoadAssetAsync(std::shared_ptr<engine::Bundle> ab, std::string assetName,
+                                   engine::AssetType type, AssetCallback callBack);
 
     // Decodes a clip. A failure is logged, and calls back too.
-    static engine::Routine PrLoadAudioClip(std::shared_ptr<engine::AudioClip> audioClip, Callback callBack);
+    engine::Routine PrLoadAudioClip(std::shared_ptr<engine::AudioClip> audioClip, Callback callBack);
 
     // Tries ten times, a second apart. `action` gets false also when the file cannot be written.
     void DownloadFile(std::string remoteFile, std::string localFile, std::function<void(bool)> action);

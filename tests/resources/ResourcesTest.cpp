@@ -130,7 +130,7 @@ TEST_F(ResourcesThreads, ABundleFindsAssetsByNameAndTypeAndSurvivesADamagedOne) 
     EXPECT_THAT(Errors(), ElementsAre("bundle mixed: bad.txt: damaged"));
 
     for (const char* name : {"bell.wav", "missing"}) {
-        const auto routine = cache->StartRoutine(ResMgr::LoadAssetAsync(
+        const auto routine = cache->StartRoutine(cache->LoadAssetAsync(
             bundle, name, AssetType::AudioClip, [this](const std::shared_ptr<Asset>& asset) {
                 const auto clip = std::static_pointer_cast<AudioClip>(asset);
                 trace.push_back(clip && clip->LoadState() == AudioClip::State::Loaded ? "decoded" : "null");
