@@ -80,7 +80,7 @@ void ResMgr::OnDestroy() {
 
 std::shared_ptr<Asset> ResMgr::GetAsset(const std::string& assetName) const {
     const auto found = mDic.find(assetName);
-    return found != mDic.end() && Exists(found->second->asset) ? found->second->asset : nullptr;
+    return found != mDic.end() && Exists(found->second.asset) ? found->second.asset : nullptr;
 }
 
 void ResMgr::LoadAsset(const std::string& assetName, AssetType type, AssetCallback callBack) {
@@ -122,7 +122,8 @@ void ResMgr::AddResToDic(const std::string& assetName, const std::shared_ptr<Ass
     if (!obj || GetAsset(assetName)) return;
     const auto info = GameCfgMgr::Instance()->GetResInfo(assetName);
     if (!info) return Log::Error("加载了无效的资源 assetName =" + assetName);
-    mDic[assetName] = std::make_shared<ResInfo>(*info, obj);
+    mDic.erase(assetName);  // an asset that a script has destroyed
+    mDic.try_emplace(assetName, *info, obj);
 }
 
 void ResMgr::GetAssetAsync(const std::string& assetName, AssetCallback callBack) {
@@ -151,7 +152,7 @@ void ResMgr::LoadGroup(const std::shared_ptr<ResGroupCfg>& groupData, const std:
 
 void ResMgr::PushRes() {
     for (const auto& [name, info] : mDic) {
-        if (!info->isKeep) mOldRes.push_back(name);
+        if (!info.isKeep) mOldRes.push_back(name);
     }
 }
 
@@ -185,7 +186,7 @@ void ResMgr::CleanAllGC() {
 
 void ResMgr::TryAddUiRes() {
     for (const auto& entry : mDic) {
-        const ResInfo& info = *entry.second;
+        const ResInfo& info = entry.second;
         if (!info.isUiPack || ui::Package::Find(info.PackageName())) continue;
         Guarded([&info] { ui::Package::Add(PackagePath(info.name), CachedForPackage); });
     }
@@ -194,7 +195,7 @@ void ResMgr::TryAddUiRes() {
 void ResMgr::TryUnLoadUiRes(const std::string& assetName, bool all) {
     if (all) return ui::Package::RemoveAll();
     const auto found = mDic.find(assetName);
-    if (found != mDic.end() && found->second->isUiPack) ui::Package::Remove(found->second->PackageName());
+    if (found != mDic.end() && found->second.isUiPack) ui::Package::Remove(found->second.PackageName());
 }
 
 bool ResMgr::ResIsUiPack(std::string_view bytes) {
@@ -204,7 +205,7 @@ bool ResMgr::ResIsUiPack(std::string_view bytes) {
 
 int ResMgr::GetABRefCount(const std::string& abName) const {
     return std::count_if(mDic.begin(), mDic.end(), [&abName](const auto& entry) {
-        return !entry.second->isRes && entry.second->ABName == abName;
+        return !entry.second.isRes && entry.second.ABName == abName;
     });
 }
 

@@ -111,7 +111,7 @@ private:
     void LoadFromBundle(std::shared_ptr<ResInfoData> info, engine::AssetType type, AssetCallback callBack);
     void AddResToDic(const std::string& assetName, const std::shared_ptr<engine::Asset>& obj);
 
-    std::unordered_map<std::string, std::shared_ptr<ResInfo>> mDic;
+    std::unordered_map<std::string, ResInfo> mDic;
     std::deque<std::string> mOldRes;
 };
 
