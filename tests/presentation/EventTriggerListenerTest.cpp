@@ -7,6 +7,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphic.h"
 #include "support/EngineTest.h"
+#include "ui/Root.h"
+#include "ui/widgets/Graph.h"
 
 namespace felt::test {
 namespace {
@@ -84,6 +86,27 @@ TEST_F(Triggers, ADraggedObjectDropsOnWhatLiesBeneathIt) {
     for (float x = 40; x <= 200; x += 40) Send(Kind::Move, x);
     EXPECT_EQ(a->GetTransform().localPosition.x, 200);
     EXPECT_EQ(Send(Kind::Up, 200), "a.up b.drop a.end ");
+}
+
+TEST_F(Triggers, TheUiCoversWhatLiesBehindItButNotWhatItWraps) {
+    ui::Root& root = *ui::Root::Instance();
+    const auto panel = std::make_shared<ui::Component>();
+    panel->opaque = true;
+    panel->MakeFullScreen();
+    root.AddChild(panel);
+    const auto graph = std::make_shared<ui::Graph>();
+    graph->SetPosition(Display::Size() / 2.f);
+    graph->SetNativeObject(ui::Wrapper::Create(Shared(&b->Owner())));
+    root.AddChild(graph);
+
+    EXPECT_EQ(Send(Kind::Move, 0), "");
+    EXPECT_EQ(Send(Kind::Move, 200), "b.enter ");
+    root.SetChildIndex(graph, 0);
+    EXPECT_EQ(Send(Kind::Move, 200), "b.exit ");
+    panel->touchable = false;
+    EXPECT_EQ(Send(Kind::Move, 0), "a.enter ");
+    graph->touchable = false;
+    EXPECT_EQ(Send(Kind::Move, 200), "a.exit ");
 }
 
 TEST_F(Triggers, TheSelectedObjectGetsTheKeys) {
