@@ -5,11 +5,14 @@ PRESET ?= release
 JOBS ?= $(shell nproc)
 ONLY ?= .
 
-.PHONY: all test sanitize bench format clean packages configure
+.PHONY: all run test sanitize bench format clean packages configure
 MAKEFLAGS += --no-print-directory
 
 all: configure
 	cmake --build --preset $(PRESET) -j $(JOBS) --target programs
+
+run: all
+	@tools/run.sh $(if $(filter release,$(PRESET)),build,build/$(PRESET))
 
 test: configure
 	cmake --build --preset $(PRESET) -j $(JOBS)

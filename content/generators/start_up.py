@@ -119,7 +119,7 @@ def main():
     aces = {name: (ace(*suit), 202 * i, 0) for i, (name, suit) in enumerate(suits.items())}
     atlas("logo", CONTENT / "builtin/test/logo_animation_tex", 808, 448,
           {**aces, "word": (mark, 0, 266), "rule": (line, 0, 414)})
-    chip().save(CONTENT / "builtin/StartData/chip.png")
+    chip().save(CONTENT / "builtin/Loading_chip.png")
     cloth(CONTENT / "builtin/StartData/StartUp_cloth.png")
     cloth(CONTENT / "bundles/loading/Loading_Main_cloth.png")
     still_logo([card for card, *_ in aces.values()], mark, line).save(

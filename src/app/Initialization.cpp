@@ -61,6 +61,8 @@ void Initialization::OnCreate() {
 
     SwitchLogViewer();
     DescribeDevice();
+    // An app without start-up art still gets its chores, and the reason in its log.
+    Guarded([] { SceneMgr::Instance()->GoToSceneByName(AppConst::CutscenesName); });
 
     InitEffectZoom();
     StartChores();

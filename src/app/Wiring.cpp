@@ -5,7 +5,7 @@
 #include "app/desktop/Services.h"
 #include "base/FileUtils.h"
 #include "core/EventListenerMgr.h"
-#include "core/SceneBase.h"
+#include "core/SceneMgr.h"
 #include "core/log/LoggerManager.h"
 #include "engine/assets/AssetLookup.h"
 #include "engine/system/Settings.h"
@@ -18,11 +18,42 @@
 #include "presentation/PrefabComponents.h"
 #include "presentation/UIMgr.h"
 #include "presentation/images/UiLoaderExtension.h"
+#include "resources/GameCfgMgr.h"
 #include "resources/LoadGroup.h"
 #include "resources/ResMgr.h"
+#include "script/LoadLuaABTask.h"
 #include "script/LuaMgr.h"
+#include "update/ScriptHost.h"
+#include "update/childgames/ChildGameUpdateCfgMgr.h"
+#include "update/scenes/EntranceScene.h"
+#include "update/scenes/StartUpScene.h"
+#include "update/screens/LoadingUI.h"
+#include "update/screens/UpdatePromptWind.h"
 
 namespace felt {
+namespace {
+
+void WireUpdateFlow() {
+    SceneMgr::startUpSceneType = [] { return std::make_shared<StartUpScene>(); };
+    SceneMgr::entranceSceneType = [] { return std::make_shared<EntranceScene>(); };
+    SceneBase::services.showLoading = [](const LoadingUI::Runners& runners) {
+        LoadingUI::Instance()->Follow(UpdateTipsCfg::GetLanguage("LoadingScenes"), runners);
+    };
+    AsynTask::showRetryPrompt = [](TaskBase::Action retry) {
+        UpdatePromptWind::Instance()->ShowFailure(UpdateGameType::LoadError, true, std::move(retry));
+    };
+    LocalGameCfgData::languageId = [] { return std::to_string(UpdateTipsCfg::GetLangID()); };
+    GameCfgMgr::loadChildGames = [] { ChildGameUpdateCfgMgr::Instance()->InitInfo(); };
+
+    ScriptHost::NewLoadTask = [](const std::string& name) { return std::make_shared<LoadLuaABTask>(name); };
+    ScriptHost::StartGame = [] {
+        LuaMgr::Instance()->Init();
+        LuaMgr::Instance()->StartGame();
+    };
+    ScriptHost::GoToSceneLoginScene = [] { LuaMgr::Instance()->GoToSceneLoginScene(); };
+}
+
+}  // namespace
 
 void WireFloors() {
     InterchangeableEventListenerMgr::uiBus = UIMgr::Instance;
@@ -58,6 +89,7 @@ void WireFloors() {
         if (!monitor) return std::nullopt;
         return NetHooks::LastPing{monitor->GetPingBackTime(), monitor->internetReachability()};
     };
+    WireUpdateFlow();
 }
 
 }  // namespace felt

@@ -27,6 +27,7 @@ Server::Server(Options options) : mOptions(std::move(options)), mWeb({.port = mO
     if (!mOptions.storageFolder.empty()) mWeb.ServeFolder("/storage/", mOptions.storageFolder);
     AddReportRoutes(*this);
     AddGraphRoutes(*this);
+    AddVersionRoutes(*this, mOptions.updates);
 }
 
 void Server::OnAction(std::string action, Handler handler, Signature signature) {

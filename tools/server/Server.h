@@ -4,6 +4,7 @@
 
 #include "server/GameProtocols.h"
 #include "server/SocketServer.h"
+#include "server/VersionRoutes.h"
 #include "server/WebServer.h"
 
 namespace felt::server {
@@ -19,6 +20,7 @@ public:
         int socketPort = 0;         // for `NetworkManager`; likewise
         bool reportFrameRate = false;
         bool reportPing = false;
+        UpdateTerms updates;
     };
 
     // A wrong signature is always refused, with status 403; a missing one only where it is required.

@@ -54,6 +54,11 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(0, 65535));
     cli.add_flag("--report-fps", options.reportFrameRate, "switch the frame-rate report on");
     cli.add_flag("--report-ping", options.reportPing, "switch the ping report on");
+    cli.add_option("--update-type", options.updates.type, "how the newest stored version is offered")
+        ->transform(CLI::CheckedTransformer(std::map<std::string, int32_t>{
+            {"first", 1}, {"optional", 2}, {"silent", 3}, {"increment", 4}, {"whole", 5}}))
+        ->default_str("optional");
+    cli.add_flag("--force", options.updates.force, "a whole package cannot be put off");
     CLI11_PARSE(cli, argc, argv);
 
     try {

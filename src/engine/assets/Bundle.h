@@ -40,6 +40,9 @@ public:
     // The file names of its assets, in the archive's order.
     std::vector<std::string> AssetNames() const;
 
+    // By its name with or without the extension.
+    bool Has(const std::string& assetName) const { return mPlaces.contains(assetName); }
+
     // `assetName` comes with or without its extension. Null when there is none of that type, and, with an
     // error line, when it is damaged.
     std::shared_ptr<Asset> LoadAsset(const std::string& assetName, AssetType type = AssetType::Any);

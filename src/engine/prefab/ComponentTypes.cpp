@@ -91,9 +91,16 @@ void ReadRig(T& renderer, const PrefabFields& fields) {
         Within(fields["atlas"].AsText(), [&] { return std::make_shared<Atlas>(atlas, texture, 1.f); }));
 }
 
+void ReadArmature(Armature& armature, const PrefabFields& fields) {
+    ReadRig(armature, fields);
+    std::string endless;
+    fields.Read("play", endless);
+    if (!endless.empty()) armature.Play(endless, 0);
+}
+
 std::map<std::string, Maker>& Makers() {
     static std::map<std::string, Maker> makers = {
-        {"Armature", MakerOf(ReadRig<Armature>)},   {"Graphic", MakerOf(ReadGraphic<Graphic>)},
+        {"Armature", MakerOf(ReadArmature)},        {"Graphic", MakerOf(ReadGraphic<Graphic>)},
         {"MeshFilter", MakerOf<MeshFilter>()},      {"MeshRenderer", MakerOf(ReadRenderer<MeshRenderer>)},
         {"ParticleSystem", MakerOf(ReadParticles)}, {"Skeleton", MakerOf(ReadRig<Skeleton>)},
         {"SpriteRenderer", MakerOf(ReadSprite)},    {"TextGraphic", MakerOf(ReadText)},

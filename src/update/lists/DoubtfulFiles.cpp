@@ -1,0 +1,77 @@
+#include "update/lists/DoubtfulFiles.h"
+
+#include <filesystem>
+#include <set>
+
+#include "base/Digest.h"
+#include "base/Files.h"
+#include "base/LogStream.h"
+#include "base/Text.h"
+#include "engine/system/Application.h"
+
+namespace felt::DoubtfulFiles {
+namespace {
+
+using Names = std::set<std::string>;
+
+std::string NotePath() {
+    return engine::Application::PersistentDataPath() + "/doubtful.txt";
+}
+
+Names Read() {
+    Names names;
+    if (!Files::IsFile(NotePath())) return names;
+    Guarded([&] {
+        for (std::string& line : Text::Split(Files::Read(NotePath()), '\n')) names.insert(std::move(line));
+    });
+    names.erase("");
+    return names;
+}
+
+void Write(const Names& names) {
+    if (names == Read()) return;
+    std::string text;
+    for (const std::string& name : names) text += name + '\n';
+    Guarded([&] {
+        if (text.empty()) {
+            std::filesystem::remove(NotePath());
+        } else {
+            Files::Replace(NotePath(), text);
+        }
+    });
+}
+
+bool MatchesItsFile(const ABInfo& entry) {
+    std::string digest;
+    return entry.IsOnDevice() && Guarded([&] { digest = Digest::Sha1(Files::Read(entry.LocalPath())); }) &&
+           digest == Text::ToLower(entry.sha1);
+}
+
+}  // namespace
+
+void Add(const std::vector<std::string>& fileNames) {
+    Names names = Read();
+    names.insert(fileNames.begin(), fileNames.end());
+    Write(names);
+}
+
+void Remove(const std::vector<std::string>& fileNames) {
+    Names names = Read();
+    for (const std::string& name : fileNames) names.erase(name);
+    Write(names);
+}
+
+ABInfo::List Settle(const ABInfo::List& entries) {
+    const Names noted = Read();
+    Names remaining;
+    ABInfo::List differing;
+    for (const auto& entry : entries) {
+        if (!noted.contains(entry->fileName) || MatchesItsFile(*entry)) continue;
+        remaining.insert(entry->fileName);
+        differing.push_back(entry);
+    }
+    Write(remaining);
+    return differing;
+}
+
+}  // namespace felt::DoubtfulFiles

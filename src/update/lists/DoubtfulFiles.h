@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "update/lists/ABInfo.h"
+
+// A note, in the persistent data folder, of the bundles whose content may not be what the device's file
+// list says. A bundle and the list cannot be replaced in one step, so a name goes in here before either
+// changes and leaves when they agree again; whatever a killed run left is settled by the next one.
+// The note exists only while it names something. Main thread only; a failure to write it is logged.
+namespace felt::DoubtfulFiles {
+
+void Add(const std::vector<std::string>& fileNames);
+void Remove(const std::vector<std::string>& fileNames);
+
+// Those of `entries` that are noted and indeed differ from their files. All other names leave the note.
+ABInfo::List Settle(const ABInfo::List& entries);
+
+}  // namespace felt::DoubtfulFiles

@@ -1,0 +1,124 @@
+#include "update/lists/VerInfo.h"
+
+#include <array>
+#include <unordered_map>
+
+#include "base/Files.h"
+#include "base/Json.h"
+#include "base/Text.h"
+#include "update/version/HotUpdateRessMgr.h"
+
+namespace felt {
+namespace {
+
+constexpr float kBytesPerMebibyte = 1024 * 1024;
+
+// The first entry of each file name, so that two long lists are matched in linear time.
+using Index = std::unordered_map<std::string_view, ABInfo*>;
+
+Index IndexOf(const ABInfo::List& entries) {
+    Index index(entries.size());
+    for (const auto& entry : entries) index.emplace(entry->fileName, entry.get());
+    return index;
+}
+
+std::array<int64_t, 3> PartsOf(const std::string& dottedVersion) {
+    std::array<int64_t, 3> parts{};
+    const std::vector<std::string> pieces = Text::Split(dottedVersion, '.');
+    if (pieces.size() < parts.size()) return parts;
+    for (size_t i = 0; i < parts.size(); ++i) parts[i] = Text::ParseInteger(pieces[i]).value_or(0);
+    return parts;
+}
+
+HotUpdateType FlagFor(const VerInfo& local, const VerInfo& other, bool isPackaged) {
+    if (local.ver == VerInfo::kNoVersion) return HotUpdateType::First;
+    if (!isPackaged) return HotUpdateRessMgr::Instance()->updateGameType;
+    return other.verNum >= local.verNum ? HotUpdateType::First : HotUpdateType::None;
+}
+
+// A child game's entry says what the version has, not what the device holds, so it vouches for nothing.
+bool Holds(const Index& local, const ABInfo& wanted) {
+    const auto held = local.find(wanted.fileName);
+    return held != local.end() && held->second->isCarry && held->second->IsSame(wanted);
+}
+
+}  // namespace
+
+std::shared_ptr<ABInfo> ComparisonInfo::GetDecompression(const std::string& fileName) const {
+    return ABInfo::Find(needDecompressionList, fileName);
+}
+
+std::string ComparisonInfo::SizeString() const {
+    return fmt::format("{:.2f}MB", Size);
+}
+
+std::shared_ptr<VerInfo> VerInfo::Parse(std::string_view text) {
+    const Value document = Json::Parse(text);
+    if (document["ver"].IsNone() || document["files"].IsNone()) throw Error("this is no file list");
+    auto list = std::make_shared<VerInfo>();
+    Json::FromValue(document, *list);
+    for (const auto& entry : list->files) {
+        if (!Files::IsPlainName(entry->fileName) || !entry->fileName.ends_with(".bytes"))
+            throw Error("\"{}\" is not the name of a bundle file", entry->fileName);
+    }
+    return list;
+}
+
+std::shared_ptr<ComparisonInfo> VerInfo::ComparisonVer(const VerInfo& local, const VerInfo* remoteVer,
+                                                       bool isBd) {
+    auto result = std::make_shared<ComparisonInfo>();
+    if (remoteVer) result->flag = FlagFor(local, *remoteVer, isBd);
+    if (result->flag == HotUpdateType::None) return result;
+
+    const Index held = IndexOf(local.files);
+    for (const auto& entry : remoteVer->files) {
+        if (result->flag != HotUpdateType::First && (!entry->isCarry || Holds(held, *entry))) continue;
+        result->needDecompressionList.push_back(entry);
+        result->Size += static_cast<float>(entry->length) / kBytesPerMebibyte;
+    }
+    return result;
+}
+
+HotUpdateType VerInfo::CompareTo(const VerInfo& newVer) const {
+    if (ver == newVer.ver) return HotUpdateType::None;
+    if (ver == kNoVersion) return HotUpdateType::WholePackage;
+    const auto held = PartsOf(ver);
+    const auto offered = PartsOf(newVer.ver);
+    if (held[0] < offered[0]) return HotUpdateType::WholePackage;
+    return held < offered ? HotUpdateType::Optional : HotUpdateType::None;
+}
+
+std::shared_ptr<ABInfo> VerInfo::GetABDownLoadInfo(const std::string& fileName) const {
+    return ABInfo::Find(files, fileName);
+}
+
+void VerInfo::Save(const std::shared_ptr<ABInfo>& ab) {
+    if (!ab) return;
+    if (const auto held = GetABDownLoadInfo(ab->fileName)) {
+        held->CopyFrom(*ab);
+    } else {
+        files.push_back(ab);
+    }
+}
+
+void VerInfo::KeepOnlyFilesOf(const VerInfo& other) {
+    if (&other == this) return;
+    const Index named = IndexOf(other.files);
+    std::erase_if(files, [&](const auto& entry) { return !named.contains(entry->fileName); });
+}
+
+void VerInfo::TakeChildGameFilesOf(const VerInfo& other) {
+    if (&other == this) return;
+    const Index named = IndexOf(other.files);
+    std::erase_if(files,
+                  [&](const auto& entry) { return !entry->isCarry && !named.contains(entry->fileName); });
+    for (const auto& entry : other.files) {
+        if (!entry->isCarry) Save(entry);
+    }
+}
+
+std::string VerInfo::ToString() const {
+    return Json::WriteRecord(*this);
+}
+
+}  // namespace felt

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "update/tasks/BundleTask.h"
+#include "update/version/RemotelyVersionInfo.h"
+
+namespace felt {
+
+// Downloads a bundle and stores it decoded, provided that the entry's digest is that of the bundle or of
+// its container. From the sixth attempt on it asks the spare storage.
+class DownLoadTask final : public BundleTask {
+public:
+    using Version = std::shared_ptr<RemotelyVersionInfo::RemotelyInfo>;
+
+    // Without a version, the offer that the hot-update manager has chosen at the time of each attempt.
+    explicit DownLoadTask(std::shared_ptr<ABInfo> entry, Version version = nullptr)
+        : BundleTask(std::move(entry)), mVersion(std::move(version)) {}
+
+    std::string TaskName() const override { return "正在下载资源请耐心等待"; }
+    std::string FailureInfo() override;
+    void OnExecute() override;
+    int64_t LoadSize() const override;
+
+    // Decodes a container into the entry's file. Throws, and leaves the old file, unless the digest fits.
+    static void StoreChecked(std::string_view container, const ABInfo& entry);
+
+private:
+    static engine::Routine Download(std::shared_ptr<DownLoadTask> self);
+    std::string Address() const;
+
+    const Version mVersion;
+    int32_t isLoadErr = 0;  // all attempts; `loadNum` is set back at each prompt
+};
+
+}  // namespace felt

@@ -1,0 +1,102 @@
+#include "base/Digest.h"
+#include "base/Files.h"
+#include "base/Text.h"
+#include "core/SceneMgr.h"
+#include "resources/CompressHelper.h"
+#include "support/WebTest.h"
+#include "update/LocalConfig.h"
+#include "update/tasks/BundleRunner.h"
+#include "update/tasks/DecompressionTask.h"
+#include "update/tasks/DownAPKTask.h"
+
+namespace felt::test {
+namespace {
+
+class DownloadThreads : public WebTest {
+protected:
+    DownloadThreads() {
+        Add<SceneMgr>();
+        LocalConfig().SpareOSSRoot = server.StorageUrl() + "/spare";
+        version->version_num = 2;
+        version->version = "1.0.1";
+        entry->fileName = "a.bytes";
+        entry->sha1 = Digest::Sha1("new");
+        folder.Write("data/a.bytes", "old");
+    }
+
+    // Whether one attempt brings the bundle.
+    static bool Attempt(const std::shared_ptr<BundleTask>& task) {
+        task->OnExecute();
+        EXPECT_TRUE(RunUntil([&] { return task->IsFinished() || task->IsFailure(); }));
+        return task->IsFinished();
+    }
+
+    std::string OnDevice() const { return Files::Read(folder / "data/a.bytes"); }
+
+    const std::string container = CompressHelper::Encode("new");
+    const DownLoadTask::Version version = std::make_shared<RemotelyVersionInfo::RemotelyInfo>();
+    const std::shared_ptr<ABInfo> entry = std::make_shared<ABInfo>();
+};
+
+TEST_F(DownloadThreads, TheDigestMayBeOfTheBundleOrOfItsContainerInEitherCase) {
+    folder.Write("storage/1/2/1.0.1/and/a.bytes", container);
+    const std::pair<std::string, bool> cases[] = {
+        {Digest::Sha1("new"), true},     {Text::ToUpper(Digest::Sha1("new")), true},
+        {Digest::Sha1(container), true}, {Text::ToUpper(Digest::Sha1(container)), true},
+        {Digest::Sha1("old"), false},    {"", false},
+    };
+    for (const auto& [digest, accepted] : cases) {
+        folder.Write("data/a.bytes", "old");
+        entry->sha1 = digest;
+        EXPECT_EQ(Attempt(std::make_shared<DownLoadTask>(entry, version)), accepted) << digest;
+        EXPECT_EQ(OnDevice(), accepted ? "new" : "old") << digest;
+    }
+}
+
+TEST_F(DownloadThreads, TheSixthAttemptAsksTheSpareStorageAndOnlyItCountsAsArrived) {
+    folder.Write("storage/spare/1/2/1.0.1/and/a.bytes", container);
+    Trace trace;
+    AsynTask::showRetryPrompt = [&](const TaskBase::Action& retry) {
+        trace.push_back("prompt");
+        retry();
+    };
+    BundleRunner::Download({entry}, version,
+                           {[&](const auto&) { trace.push_back("arrived"); },
+                            [&](const auto&, const auto&) { trace.push_back(OnDevice()); },
+                            [&] { trace.push_back("finished"); }});
+    ASSERT_TRUE(RunUntil([&] { return !trace.empty() && trace.back() == "finished"; }));
+    EXPECT_THAT(trace, ElementsAre("old", "old", "old", "prompt", "old", "old", "arrived", "finished"));
+    EXPECT_EQ(OnDevice(), "new");
+}
+
+TEST_F(DownloadThreads, APackagedBundleThatIsMissingOrCutFailsAndLeavesTheOldFile) {
+    const auto task = std::make_shared<DecompressionTask>(entry);
+    EXPECT_FALSE(Attempt(task));
+    folder.Write("app/packaged/a.bytes", container.substr(0, container.size() - 6));
+    EXPECT_FALSE(Attempt(task));
+    EXPECT_EQ(OnDevice(), "old");
+    folder.Write("app/packaged/a.bytes", container);
+    EXPECT_TRUE(Attempt(task));
+    EXPECT_EQ(OnDevice(), "new");
+}
+
+TEST_F(DownloadThreads, APackageDownloadEndsOnceAndAFailedWriteIsAFailure) {
+    folder.Write("storage/1.apk", "package");
+    const auto outcomes = [&](const std::string& name, const std::string& saveAs) {
+        Trace trace;
+        const auto task = std::make_shared<DownAPKTask>(
+            server.StorageUrl() + name, folder / saveAs, true, [&] { trace.push_back("finished"); },
+            [&](const std::string& taskName, const std::string&) { trace.push_back(taskName); });
+        task->OnExecute();
+        EXPECT_TRUE(RunUntil([&] { return !task->IsValid(); }));
+        RunFrames(3);
+        return trace;
+    };
+    EXPECT_THAT(outcomes("/1.apk", "new/1.apk"), ElementsAre("finished"));
+    EXPECT_THAT(outcomes("/2.apk", "new/1.apk"), ElementsAre("下载APK"));
+    EXPECT_THAT(outcomes("/1.apk", "new/1.apk/below"), ElementsAre("下载APK"));
+    EXPECT_EQ(Files::Read(folder / "new/1.apk"), "package");
+}
+
+}  // namespace
+}  // namespace felt::test

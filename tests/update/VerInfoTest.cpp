@@ -1,0 +1,73 @@
+#include "update/lists/VerInfo.h"
+
+#include "base/Json.h"
+#include "support/EngineTest.h"
+#include "update/version/HotUpdateRessMgr.h"
+
+namespace felt::test {
+namespace {
+
+using enum UpdateGameType;
+
+std::shared_ptr<VerInfo> List(const std::string& ver, int number, const std::string& files = "") {
+    return VerInfo::Parse(fmt::format(R"({{"ver": "{}", "verNum": {}, "files": [{}]}})", ver, number, files));
+}
+
+Trace Listed(const ComparisonInfo& comparison) {
+    Trace names;
+    for (const auto& entry : comparison.needDecompressionList) names.push_back(entry->fileName);
+    return names;
+}
+
+using FileList = EngineTest;
+
+TEST_F(FileList, IsWrittenWithEveryKeyInOrder) {
+    const std::string text =
+        R"({"verNum":7,"verName":"1ver","ver":"1.2.3","baleGameID":4,"files":[{"fileName":"a.bytes",)"
+        R"("sha1":"AB","length":5000000000,"groupName":"Lobby","isCarry":false,"assets":["x","y"]}]})";
+    EXPECT_EQ(VerInfo::Parse(text)->ToString(), text);
+}
+
+TEST_F(FileList, DoesNotReadWithAForeignFileNameOrWithoutItsKeys) {
+    for (const char* name : {"../a.bytes", "/a.bytes", "b\\a.bytes", "prefs.json", ""})
+        EXPECT_THROW(List("1.0.0", 1, Json::Write(Value::Map{{"fileName", name}})), felt::Error) << name;
+    for (const char* text : {"", "[]", "{}", R"({"ver": "1.0.0"})", R"({"ver": "1.0.0", "files": [null]})"})
+        EXPECT_THROW(VerInfo::Parse(text), felt::Error) << text;
+}
+
+TEST_F(FileList, TheFirstPartThatDiffersDecidesWhichVersionIsNewer) {
+    const std::tuple<const char*, const char*, HotUpdateType> cases[] = {
+        {"1.2.3", "1.2.3", None},      {"0.0.0", "0.0.1", WholePackage}, {"1.9.9", "2.0.0", WholePackage},
+        {"1.2.9", "1.10.0", Optional}, {"1.2.3", "1.2.4.0", Optional},   {"2.0.0", "1.5.0", None},
+        {"1.3.0", "1.2.9", None},      {"1.2", "1.0.0", WholePackage},   {"1.x.0", "1.1.0", Optional},
+    };
+    for (const auto& [held, offered, expected] : cases)
+        EXPECT_EQ(List(held, 1)->CompareTo(*List(offered, 1)), expected) << held << " to " << offered;
+}
+
+TEST_F(FileList, ComparisonListsWhatTheDeviceLacks) {
+    for (const char* name : {"same", "changed", "moved"})
+        folder.Write(fmt::format("data/{}.bytes", name), "");
+    const auto local = List("1.0.0", 10, R"(
+        {"fileName": "same.bytes", "sha1": "a"}, {"fileName": "changed.bytes", "sha1": "a"},
+        {"fileName": "deleted.bytes", "sha1": "a"}, {"fileName": "moved.bytes", "sha1": "a", "isCarry": false})");
+    const auto other = List("1.0.1", 11, R"(
+        {"fileName": "new.bytes", "sha1": "a", "length": 1572864}, {"fileName": "same.bytes", "sha1": "a"},
+        {"fileName": "changed.bytes", "sha1": "b"}, {"fileName": "deleted.bytes", "sha1": "a"},
+        {"fileName": "moved.bytes", "sha1": "a"}, {"fileName": "child.bytes", "isCarry": false})");
+
+    EXPECT_THAT(Listed(*VerInfo::ComparisonVer(*local, other.get(), false)), IsEmpty());
+    HotUpdateRessMgr::Instance()->updateGameType = Silent;
+    const auto remote = VerInfo::ComparisonVer(*local, other.get(), false);
+    EXPECT_EQ(remote->flag, Silent);
+    EXPECT_THAT(Listed(*remote), ElementsAre("new.bytes", "changed.bytes", "deleted.bytes", "moved.bytes"));
+    EXPECT_EQ(remote->SizeString(), "1.50MB");
+
+    EXPECT_EQ(Listed(*VerInfo::ComparisonVer(*List("0.0.0", 0), other.get(), false)).size(), 6u);
+    EXPECT_EQ(Listed(*VerInfo::ComparisonVer(*local, other.get(), true)).size(), 6u);
+    EXPECT_EQ(VerInfo::ComparisonVer(*other, local.get(), true)->flag, None);
+    EXPECT_EQ(VerInfo::ComparisonVer(*local, nullptr, true)->flag, None);
+}
+
+}  // namespace
+}  // namespace felt::test
