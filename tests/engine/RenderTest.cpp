@@ -9,14 +9,12 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "support/EngineTest.h"
+#include "support/Pictures.h"
 
 namespace felt::test {
 namespace {
 
 using namespace engine;
-
-constexpr Pixel kBlack{0, 0, 0, 255}, kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255},
-    kWhite{255, 255, 255, 255};
 
 // Ten pixels to the unit, with the origin at (50, 50).
 class RenderTest : public EngineTest {

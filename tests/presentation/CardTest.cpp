@@ -175,7 +175,7 @@ TEST_F(CardTest, ACurledCardShowsItsFaceOverItsBack) {
         cards.back().animo->updateCenterPos(corners[i % 4]);
         cards.back().animo->updateMeshRender(angles[i / 4]);
     }
-    const auto byDepth = Photograph("card-curls.png", {2000, 1100}, 38);
+    const auto byDepth = Photograph("card-curls.png", {2200, 1100}, 38);
 
     // No part of a face that is turned to the viewer is ever behind the back.
     for (const Card& card : cards) card.front->GetComponent<MeshRenderer>()->sortingOrder = 1;

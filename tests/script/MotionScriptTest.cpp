@@ -1,4 +1,5 @@
 #include "engine/graphics/Display.h"
+#include "engine/input/Input.h"
 #include "script/ScriptTest.h"
 #include "support/RigFiles.h"
 #include "support/TableAssets.h"
@@ -71,6 +72,36 @@ TEST_F(MotionScript, MeshesSpritesAndTrails) {
         ComUtil.ClearAllTrailRenderer(chip)
         expectEqual(trail.positionCount, 0)
     )");
+}
+
+TEST_F(MotionScript, ACardInTheUiCurlsFromTheDraggedCorner) {
+    CacheTableAssets(folder);
+    Run(R"(
+        local wrapper, graph, window = ComUtil.GetEffectWrapperObj("Card"), UI.Graph.New(), UI.Component.New()
+        graph.position = Vector2.New(400, 300)
+        graph:SetNativeObject(wrapper)
+        window:AddChild(graph)
+        UI.Root.Instance:AddChild(window)
+
+        local back, front = wrapper.target.transform:Find("Back"), wrapper.target.transform:Find("Front")
+        local card = PokerMeshAnimo.New()
+        card:initPokerData("CardData", back.sceneObject, front.sceneObject)
+        assert(card:updateCardValue(44))
+        back.sceneObject:AddComponent("EventTriggerListener").onDrag = function(_, event)
+            local way = event.position - event.pressPosition
+            card:updateCenterPos(Vector2.New(way.x, -way.y))
+            card:updateMeshRender(math.min(way.magnitude / 100, 1.2))
+        end
+    )");
+    using Kind = engine::Input::PointerEvent::Kind;
+    const auto atCorner = [] { return engine::Display::Capture()->PixelAt(320, 430); };
+    EXPECT_GT(atCorner().r, 100);
+    engine::Input::Send({Kind::Down, {320, 430}});
+    engine::Input::Send({Kind::Move, {420, 330}});
+    RunFrames();
+    Files::Replace(ScreenshotPath("card-dragged.png"), engine::Display::Capture()->EncodePng());
+    EXPECT_EQ(atCorner(), kBlack);
+    EXPECT_THAT(Errors(), IsEmpty());
 }
 
 }  // namespace

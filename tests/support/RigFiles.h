@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/graphics/Texture.h"
 #include "support/Paths.h"
+#include "support/Pictures.h"
 
 namespace felt::test {
 
@@ -15,11 +15,10 @@ constexpr const char* kRig = R"({"name": "Armature",
 
 // The built-in resources "rig", "ske" (the same as armature data "teen") and "tex" (atlas and picture).
 inline void WriteRigFiles(const TempFolder& folder, const std::string& rig = kRig) {
-    const std::vector white(100 * 100, engine::Pixel{255, 255, 255, 255});
     folder.Write("app/builtin/rig.json", rig);
     folder.Write("app/builtin/ske.json", R"({"name": "teen", "armatures": [)" + rig + "]}");
     folder.Write("app/builtin/tex.json", R"({"name": "teen", "regions": {"white": [0, 0, 100, 100]}})");
-    folder.Write("app/builtin/tex.png", engine::Texture(100, 100, white).EncodePng());
+    folder.Write("app/builtin/tex.png", Filled(100, 100, kWhite)->EncodePng());
 }
 
 }  // namespace felt::test
