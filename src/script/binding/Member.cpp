@@ -117,6 +117,15 @@ void PushFailure(lua_State* L, const Member& member, const Overload& overload, c
     lua_concat(L, 2);
 }
 
+// Raises the error at the top of the stack. The member may have run scripts on another Lua thread, which the
+// VM takes for the current one until a call begins or returns. An error does neither, and compiled code
+// after the script's pcall would go on with the wrong thread.
+int Raise(lua_State* L) {
+    lua_pushcfunction(L, [](lua_State*) { return 0; });
+    lua_call(L, 0, 0);
+    return lua_error(L);
+}
+
 // Errors and yields leave from the end, where no C++ frame is in their way.
 int Dispatch(lua_State* L) {
     const Member& member = *static_cast<const Member*>(lua_touserdata(L, lua_upvalueindex(1)));
@@ -134,7 +143,7 @@ int Dispatch(lua_State* L) {
         PushFailure(L, member, *overload, error);
         failed = true;
     }
-    return failed ? lua_error(L) : lua_yield(L, 0);
+    return failed ? Raise(L) : lua_yield(L, 0);
 }
 
 std::string Literal(const Value& value) {

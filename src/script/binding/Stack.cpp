@@ -30,16 +30,18 @@ std::optional<Integer> ParseDecimal(lua_State* L, int index) {
     return value;
 }
 
-inline std::optional<int64_t> ToInteger(lua_State* L, int index, int64_t least, int64_t most) {
-    std::optional<int64_t> value;
+// An optional result would cost a bound call a quarter of its time.
+inline bool ToInteger(lua_State* L, int index, int64_t least, int64_t most, int64_t& value) {
     if (lua_type(L, index) == LUA_TNUMBER) {
         const double number = lua_tonumber(L, index);
-        if (number >= -0x1p63 && number < 0x1p63) value = static_cast<int64_t>(number);
-    } else if (IsWide(most)) {
-        value = ParseDecimal<int64_t>(L, index);
+        if (!(number >= -0x1p63 && number < 0x1p63)) return false;
+        value = static_cast<int64_t>(number);
+    } else if (const auto parsed = IsWide(most) ? ParseDecimal<int64_t>(L, index) : std::nullopt) {
+        value = *parsed;
+    } else {
+        return false;
     }
-    if (!value || *value < least || *value > most) return {};
-    return value;
+    return value >= least && value <= most;
 }
 
 std::optional<uint64_t> ToUnsigned(lua_State* L, int index) {
@@ -57,6 +59,11 @@ Fit FitWhole(lua_State* L, int index) {
 [[noreturn]] void RefuseInteger(lua_State* L, int index, int64_t least, int64_t most) {
     const bool hasRange = lua_type(L, index) == LUA_TNUMBER;
     Refuse(L, index, hasRange ? fmt::format("an integer from {} to {}", least, most) : "an integer");
+}
+
+[[noreturn, gnu::noinline]] void RefuseObject(lua_State* L, int index, const ClassKey& key, bool isDead) {
+    if (!isDead) Refuse(L, index, key.Name());
+    throw Mismatch(index, fmt::format("the {} is dead: destroyed or disposed", Describe(L, index)));
 }
 
 Value NumberValue(double number) {
@@ -146,13 +153,14 @@ void PushBool(lua_State* L, bool flag) {
 }
 
 Fit FitInteger(lua_State* L, int index, int64_t least, int64_t most) {
-    return ToInteger(L, index, least, most) ? FitWhole(L, index) : Fit::None;
+    int64_t value = 0;
+    return ToInteger(L, index, least, most, value) ? FitWhole(L, index) : Fit::None;
 }
 
 int64_t ReadInteger(lua_State* L, int index, int64_t least, int64_t most) {
-    const std::optional<int64_t> value = ToInteger(L, index, least, most);
-    if (!value) RefuseInteger(L, index, least, most);
-    return *value;
+    int64_t value = 0;
+    if (!ToInteger(L, index, least, most, value)) RefuseInteger(L, index, least, most);
+    return value;
 }
 
 Fit FitUnsigned(lua_State* L, int index) {
@@ -223,12 +231,11 @@ Fit FitObject(lua_State* L, int index, ClassKey& key, bool takesNil) {
     return key.Cast(*object) ? Fit::Exact : Fit::None;
 }
 
-void* ReadObject(lua_State* L, int index, ClassKey& key) {
+[[gnu::flatten]] void* ReadObject(lua_State* L, int index, ClassKey& key) {
     Object* const object = ToObject(L, index);
     void* const cast = object ? key.Cast(*object) : nullptr;
-    if (cast && object->IsAlive()) return cast;
-    if (!cast) Refuse(L, index, key.Name());
-    throw Mismatch(index, fmt::format("the {} is dead: destroyed or disposed", Describe(L, index)));
+    if (!cast || !object->IsAlive()) RefuseObject(L, index, key, cast != nullptr);
+    return cast;
 }
 
 void PushObject(lua_State* L, const Object* object) {

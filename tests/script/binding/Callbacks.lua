@@ -35,6 +35,14 @@ door.onPush = function() error(setmetatable({}, {__tostring = function() return 
 expectError(function() door:Push(1) end, "an object")
 door.onPush = function() return door:Push(1) end
 expectError(function() door:Push(1) end, "stack overflow")
+-- Often enough for the compiler to take the code after the pcall over.
+door.onPush = function() error("again") end
+local failures = {}
+for i = 1, 2000 do
+    local ok = pcall(door.Push, door, i)
+    for j = 1, 3 do failures[i] = {ok, j} end
+end
+expectEqual(#failures, 2000)
 door.onPush = function() Routine.WaitFrames(1) end
 expectError(function() door:Push(1) end, "only a routine")
 

@@ -1,0 +1,142 @@
+#include <fmt/format.h>
+
+#include <filesystem>
+#include <set>
+
+#include "app/Initialization.h"
+#include "app/Wiring.h"
+#include "base/Files.h"
+#include "base/Regex.h"
+#include "engine/assets/Zip.h"
+#include "engine/graphics/Display.h"
+#include "script/LuaMgr.h"
+#include "support/EngineTest.h"
+
+namespace felt::test {
+namespace {
+
+using namespace script;
+
+Value DescribeMembers(const ClassInfo& info) {
+    constexpr const char* kSlotNames[] = {"call", "get", "set", "staticGet", "staticSet"};
+    Value::List members;
+    for (const auto& [key, member] : info.members) {
+        for (const Overload& overload : member.overloads) {
+            Value::List parameters;
+            for (size_t i = 0; i < overload.shape->count; ++i) {
+                parameters.push_back(overload.shape->parameters[i]->name());
+            }
+            members.push_back(Value::Map{{"name", key.first},
+                                         {"slot", kSlotNames[static_cast<size_t>(key.second)]},
+                                         {"parameters", parameters},
+                                         {"isOverloaded", member.overloads.size() > 1}});
+        }
+    }
+    return members;
+}
+
+Value Describe(const ClassInfo& info) {
+    Value described = Value::Map{{"name", info.name},
+                                 {"members", DescribeMembers(info)},
+                                 {"isObject", info.key && info.key->cast},
+                                 {"isAddable", info.addTo != nullptr}};
+    Value fields;
+    for (const RecordField& field : info.fields) fields.Set(field.name, field.type->name());
+    described.Set("fields", fields);
+    if (!info.values.empty()) described.Set("values", Value::List(info.values.begin(), info.values.end()));
+    return described;
+}
+
+// The whole app, offline, with the walk as its entry script.
+class EveryBinding : public EngineTest {
+protected:
+    EveryBinding() {
+        folder.Write("app/builtin/gamecfg.json", "{}");
+        Configure("{}", true);
+        // Some members take a text as a file's name.
+        std::filesystem::current_path(folder / "data");
+        engine::Display::SetSize(64, 36);
+        WireFloors();
+        startUp = Initialization::CreateFirstScene();
+
+        const std::string bootstrap = ScriptState::kBootstrapFile;
+        const std::string bundle = folder.Write(
+            "scripts",
+            engine::WriteZip({{bootstrap, Files::Read(SourcePath("src/script/binding/" + bootstrap))},
+                              {"Main.lua", Files::Read(SourcePath("tests/app/BindingWalk.lua"))}}));
+        host.AddFile(bundle, engine::Bundle::Open(bundle).get());
+        host.Init();
+        host.StartGame();
+    }
+
+    const ClassRegistry::Map& Classes() const { return host.mLua->Classes().All(); }
+
+    template <class Result = void, class... Args>
+    Result Ask(const char* function, const Args&... args) {
+        return host.mLua->Require("Main").GetFunction(function).Call<Result>(args...);
+    }
+
+    // Walks the members whose "Class.Member" does not match `leftOut`.
+    void Walk(const Regex& leftOut) {
+        for (const auto& [className, info] : Classes()) {
+            int index = 0;
+            for (const auto& [key, member] : info.members) {
+                for (size_t left = member.overloads.size(); left > 0; --left) {
+                    ++index;
+                    if (leftOut.Find(member.name)) continue;
+                    // A crash leaves this as the last line.
+                    fmt::print(stderr, "walking {}\n", member.name);
+                    EXPECT_NO_THROW(Ask("Member", className, index));
+                }
+            }
+            RunFrames();
+        }
+    }
+
+    LuaMgr& host = *LuaMgr::Instance();
+    std::shared_ptr<Initialization> startUp;
+};
+
+TEST_F(EveryBinding, GivesErrorsAndNeverCrashes) {
+    // These quit the app or the VM, or start it all again.
+    const std::string quits = R"(Quit(Game)?$|^LuaMgr\.OnDestroy|^Initialization\.OnCreate)";
+    const std::string ends = R"(|Destroy|Dispose|OnApplicationQuit)";
+
+    Value classes;
+    for (const auto& [name, info] : Classes()) classes.Set(name, Describe(info));
+    Ask("Begin", classes);
+
+    // The first round finds objects for the second, and the third has the dead ones too.
+    const Regex gentle(quits + ends);
+    Walk(gentle);
+    Walk(gentle);
+    Ask("EndObjects", &startUp->Owner());
+    Walk(gentle);
+
+    // Scripts may outlive the managers. The start-up object would take the VM with it.
+    startUp->Owner().ForEachComponent([this](const auto& component) {
+        if (component != startUp && component.get() != &startUp->GetTransform()) component->Destroy();
+    });
+    Walk(gentle);
+    fmt::print("Never had: {}\n", Ask<std::string>("Unreached"));
+}
+
+TEST_F(EveryBinding, NamesOnlyWhatIsBoundAndNothingTwice) {
+    for (const auto& [name, info] : Classes()) {
+        for (const ClassKey* base : info.bases)
+            EXPECT_TRUE(base->info) << name << " has the " << base->Name();
+        for (const auto& [key, member] : info.members) {
+            std::set<std::string> signatures;
+            for (const Overload& overload : member.overloads) {
+                const std::string signature = overload.Parameters();
+                EXPECT_THAT(signature + overload.shape->resultName(), Not(HasSubstr(ClassKey::kUnbound)))
+                    << member.name;
+                EXPECT_TRUE(signatures.insert(signature).second)
+                    << member.name << signature << " is bound twice";
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace felt::test
