@@ -123,7 +123,7 @@ void LoadGroup::OnAssetArrived(const std::string& name, bool found) {
     }
     loaded = kFailed;
     Log::Error("有资源加载失败资源名称：" + name);
-    CallBack();
+    if (const auto callback = mCallback) callback();  // a copy, because it may call Load
     QueueItemError(name);
 }
 
@@ -131,16 +131,12 @@ void LoadGroup::Finish() {
     ResMgr::Require().TryAddUiRes();
     ResMgr::Require().QueueEvent(std::make_shared<ResLoadGroupEvent>(groupInfo->sceneName));
     loaded = kLoaded;
-    CallBack();
+    // Let go of, because a script's callback may hold this group.
+    if (const auto callback = std::exchange(mCallback, nullptr)) callback();
 }
 
 void LoadGroup::QueueItemError(const std::string& itemName) const {
     ResMgr::Require().QueueEvent(std::make_shared<LoadGroupItemError>(groupInfo->sceneName, itemName));
-}
-
-void LoadGroup::CallBack() const {
-    // A copy, because the callback may call Load.
-    if (const auto callback = mCallback) callback();
 }
 
 }  // namespace felt

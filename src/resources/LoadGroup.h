@@ -52,7 +52,6 @@ private:
     void OnAssetArrived(const std::string& name, bool found);
     void Finish();
     void QueueItemError(const std::string& itemName) const;
-    void CallBack() const;
 
     GameCfgMgr::GroupBundles mNeedLoadABs;
     std::vector<std::string> needLoadAssets;

@@ -24,6 +24,7 @@ bool ResGroupCfg::IsContainAssets(const std::string& assetName) const {
 
 std::shared_ptr<ResCfg> ResCfg::Parse(std::string_view json) {
     auto cfg = Json::ReadRecord<std::shared_ptr<ResCfg>>(json);
+    cfg->mResourcesByName.reserve(2 * cfg->resources.size());  // short chains
     for (const auto& info : cfg->resources) cfg->mResourcesByName.try_emplace(info->name, info);
     return cfg;
 }

@@ -73,6 +73,11 @@ ResMgr::ResInfo::ResInfo(const ResInfoData& data, std::shared_ptr<Asset> asset) 
     isUiPack = data.isUiPack;
 }
 
+void ResMgr::OnCreate() {
+    SetInstance();
+    mDic.max_load_factor(0.5f);  // short chains
+}
+
 void ResMgr::OnDestroy() {
     EventDispatcherNode::OnDestroy();
     mDic.clear();

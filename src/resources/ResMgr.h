@@ -37,7 +37,7 @@ public:
     // Runs a full collection of the script VM.
     static inline Callback collectScripts;
 
-    void OnCreate() override { SetInstance(); }
+    void OnCreate() override;
     void OnDestroy() override;
     void Init() { SetInstance(); }
 

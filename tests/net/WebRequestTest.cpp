@@ -108,7 +108,7 @@ TEST_F(WebRequestThreads, RefusesASelfSignedServer) {
 TEST_F(WebRequestThreads, ShowsProgressAndGoesOnAfterAPause) {
     web.Misbehave("file", server::Deliver(Delivery::Stalled));
     const auto request = WebRequest::Load(url);
-    ASSERT_TRUE(RunUntil([&] { return request->Progress() > 0.49f; }));
+    ASSERT_TRUE(RunUntil([&] { return request->Progress() > 0.499f; }));
     EXPECT_FALSE(request->IsDone());
     web.Behave();
     EXPECT_EQ(Finish(request)->Bytes(), body);
@@ -117,7 +117,7 @@ TEST_F(WebRequestThreads, ShowsProgressAndGoesOnAfterAPause) {
 TEST_F(WebRequestThreads, AStalledTransferFailsWithoutATimeOutOfItsOwn) {
     web.Misbehave("file", server::Deliver(Delivery::Stalled));
     const auto request = WebRequest::Load(url);
-    ASSERT_TRUE(RunUntil([&] { return request->Progress() > 0.49f; }));
+    ASSERT_TRUE(RunUntil([&] { return request->Progress() > 0.499f; }));
     Time::Skip(Http::kStallSeconds);
     EXPECT_THAT(Finish(request)->Error(), HasSubstr("timeout"));
 }
