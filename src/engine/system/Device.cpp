@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <thread>
 
@@ -36,6 +37,7 @@ utsname Kernel() {
 }
 
 std::string FindBatteryFolder() {
+    if (const char* folder = std::getenv("FELT_BATTERY")) return folder;
     std::error_code ignored;
     for (const auto& supply : std::filesystem::directory_iterator("/sys/class/power_supply", ignored)) {
         const bool isPeripheral = SystemFile(supply.path() / "scope") == "Device";
