@@ -1,3 +1,6 @@
+#include <dlfcn.h>
+#include <link.h>
+
 #include <csignal>
 #include <cstdlib>
 
@@ -56,6 +59,13 @@ TEST_F(Showcase, FillsAScreenOfEitherShape) {
     EXPECT_THAT(Errors(), IsEmpty());
 }
 
+// SDL unloads the graphics driver with the window, and what the driver's globals held would count as leaked.
+void KeepLibrariesLoaded() {
+    for (const link_map* library = _r_debug.r_map; library; library = library->l_next) {
+        dlopen(library->l_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+    }
+}
+
 // The same in a real window on a display of its own, through the SDL renderer that the parameter names.
 class RealWindow : public Showcase, public testing::WithParamInterface<const char*> {
 protected:
@@ -72,6 +82,7 @@ protected:
     }
 
     void TearDown() override {
+        KeepLibrariesLoaded();
         Showcase::TearDown();
         mServer.Signal(SIGTERM);
         mServer.Wait();
