@@ -1,6 +1,7 @@
 #include "core/SceneBase.h"
 
 #include "base/Error.h"
+#include "core/SceneLoadTask.h"
 #include "core/SceneMgr.h"
 #include "core/log/Log.h"
 
@@ -23,18 +24,6 @@ bool IsLoading(const std::shared_ptr<AsynTask>& runner) {
 }
 
 }  // namespace
-
-SceneLoadTask::SceneLoadTask(const std::string& assetName, bool /*isKeepInMemory*/) {
-    if (SceneBase::services.makeLoadItem) loadType = SceneBase::services.makeLoadItem(assetName);
-    if (!loadType) throw Error("nothing can load {}", assetName);
-    // A group has no file name of its own, and the failure text must say what failed.
-    loadType->fileName = assetName;
-}
-
-void SceneLoadTask::OnExecute() {
-    Rest();
-    loadType->Load(nullptr);
-}
 
 const std::shared_ptr<InterchangeableEventListenerMgr>& SceneBase::eventMgr() {
     if (!mEventMgr) {

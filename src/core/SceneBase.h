@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/EventListenerMgr.h"
 #include "core/ISceneLoad.h"
+#include "core/InterchangeableEventListenerMgr.h"
 #include "core/task/AsynTask.h"
 
 namespace felt {
@@ -23,22 +23,6 @@ struct SceneServices {
     std::function<void()> releasePictures;
     // Shows the loading screen, which follows the average progress of the runners.
     std::function<void(const std::vector<std::shared_ptr<TaskBase>>& runners)> showLoading;
-};
-
-// Loads one resource group or asset for a scene.
-class SceneLoadTask : public ITask {
-public:
-    SceneLoadTask(const std::string& assetName, bool isKeepInMemory);
-
-    bool IsFailure() const override { return loadType->loaded == ISceneLoad::kFailed; }
-    bool IsFinished() const override { return loadType->loaded == ISceneLoad::kLoaded; }
-    std::string TaskName() const override { return "资源加载中..."; }
-    std::string FailureInfo() override { return loadType->fileName + " load fail."; }
-    void Rest() override { loadType->loaded = ISceneLoad::kNotLoaded; }
-    void OnExecute() override;
-
-private:
-    std::shared_ptr<ISceneLoad> loadType;
 };
 
 // A screen of the game as the player sees it. Each entry runs OnInit, in which the scene names its

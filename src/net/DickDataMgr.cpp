@@ -73,7 +73,7 @@ DickDataMgr* DickDataMgr::Instance() {
     return mInstance.get();
 }
 
-void DickDataMgr::SendDickData(int32_t type, int32_t, const std::string& param) {
+void DickDataMgr::SendDickData(int32_t type, int64_t, const std::string& param) {
     OnMainThread([this, type, param] {
         const auto ping = LastPing();
         const Report report{type,
@@ -91,7 +91,7 @@ void DickDataMgr::SendDickData(int32_t type, int32_t, const std::string& param) 
     });
 }
 
-void DickDataMgr::SendStreamRequest(int32_t type, int32_t uid, const std::string& param) {
+void DickDataMgr::SendStreamRequest(int32_t type, int64_t uid, const std::string& param) {
     OnMainThread([this, type, uid, param] {
         const auto ping = LastPing().value_or(NetHooks::LastPing{});
         const Report report{type,

@@ -25,10 +25,10 @@ public:
     std::string DeviceModel;
 
     // The signed report. It carries `UserId`, whatever `uid` is. `param` is a ready tail such as "&a=1".
-    void SendDickData(int32_t type, int32_t uid = 0, const std::string& param = {});
+    void SendDickData(int32_t type, int64_t uid = 0, const std::string& param = {});
 
     // The same report, unsigned and silent about failure. A `uid` of 0 stands for `UserId`.
-    void SendStreamRequest(int32_t type, int32_t uid = 0, const std::string& param = {});
+    void SendStreamRequest(int32_t type, int64_t uid = 0, const std::string& param = {});
 
     // Reports the time from a request to its response, `delay` seconds after the response.
     void AddListenerCmd(int32_t MainCmd, int32_t SubCmd, int32_t RespMainCmd, int32_t RespSubCmd,

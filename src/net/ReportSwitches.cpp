@@ -13,10 +13,32 @@ namespace {
 constexpr int32_t kFrameRateSwitch = 1;
 constexpr int32_t kPingSwitch = 2;
 
-std::vector<std::shared_ptr<PingVal>> ReadSwitches(const std::string& reply) {
+struct PingVal {
+    int32_t type = 0;
+    int32_t switch_type = 0;  // 1: on
+
+    void Fields(auto&& field) {
+        field("type", type);
+        field("switch_type", switch_type);
+    }
+};
+
+struct PingData {
+    int32_t flag = 0;  // 0 voids the reply
+    std::string msg;
+    std::vector<PingVal> data;
+
+    void Fields(auto&& field) {
+        field("flag", flag);
+        field("msg", msg);
+        field("data", data);
+    }
+};
+
+std::vector<PingVal> ReadSwitches(const std::string& reply) {
     try {
-        const auto read = Json::ReadRecord<std::shared_ptr<PingData>>(reply);
-        if (read->flag != 0) return read->data;
+        const auto read = Json::ReadRecord<PingData>(reply);
+        if (read.flag != 0) return read.data;
     } catch (const Error&) {
         // The reply is in the log already.
     }
@@ -26,11 +48,11 @@ std::vector<std::shared_ptr<PingVal>> ReadSwitches(const std::string& reply) {
 void ApplySwitches(const std::string& reply) {
     if (reply.empty()) return;
     Log::Debug("获取ping开关返回" + reply);
-    for (const auto& entry : ReadSwitches(reply)) {
-        Log::LogFormat("获取Ping开关=={}", entry->type);
-        const bool on = entry->switch_type == 1;
-        if (entry->type == kFrameRateSwitch && NetHooks::reportFrameRate) NetHooks::reportFrameRate(on);
-        if (entry->type == kPingSwitch) IsPingApp = on;
+    for (const PingVal& entry : ReadSwitches(reply)) {
+        Log::LogFormat("获取Ping开关=={}", entry.type);
+        const bool on = entry.switch_type == 1;
+        if (entry.type == kFrameRateSwitch && NetHooks::reportFrameRate) NetHooks::reportFrameRate(on);
+        if (entry.type == kPingSwitch) IsPingApp = on;
     }
 }
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "core/EventListenerMgr.h"
+#include "core/InterchangeableEventListenerMgr.h"
 #include "engine/tween/Tween.h"
 #include "ui/Window.h"
 

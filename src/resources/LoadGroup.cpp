@@ -7,6 +7,7 @@
 #include "core/AppConst.h"
 #include "core/log/Log.h"
 #include "resources/ABMgr.h"
+#include "resources/AutoLoadAsset.h"
 #include "resources/ResMgr.h"
 
 namespace felt {
@@ -17,22 +18,6 @@ using engine::Bundle;
 std::shared_ptr<ISceneLoad> MakeLoadItem(const std::string& name) {
     if (auto group = GameCfgMgr::Instance()->GetGroupInfo(name)) return std::make_shared<LoadGroup>(group);
     return AutoLoadAsset::Create(name);
-}
-
-std::shared_ptr<AutoLoadAsset> AutoLoadAsset::Create(std::string assetName, bool startLoad,
-                                                     std::function<void()> callBack) {
-    auto item = std::make_shared<AutoLoadAsset>();
-    item->fileName = std::move(assetName);
-    if (startLoad) item->Load(std::move(callBack));
-    return item;
-}
-
-void AutoLoadAsset::Load(std::function<void()> callback) {
-    ResMgr::Require().LoadAsset(fileName,
-                                [self = Shared(this), callback](const std::shared_ptr<Asset>& asset) {
-                                    self->loaded = asset ? kLoaded : kFailed;
-                                    if (callback) callback();
-                                });
 }
 
 LoadGroup::LoadGroup(std::shared_ptr<ResGroupCfg> cfg) : groupInfo(std::move(cfg)) {

@@ -9,27 +9,13 @@
 #include "resources/GameCfgMgr.h"
 #include "resources/LoadGroupEvents.h"
 
-// The two kinds of load item. A load under way holds its item. Main thread only.
 namespace felt {
 
 // The group of that name or, when there is none, the single asset; not started yet.
 std::shared_ptr<ISceneLoad> MakeLoadItem(const std::string& name);
 
-// One asset.
-class AutoLoadAsset : public ISceneLoad {
-public:
-    static std::shared_ptr<AutoLoadAsset> Create(std::string assetName, bool startLoad = false,
-                                                 std::function<void()> callBack = nullptr);
-
-    bool IsKeepInMemory() const override { return isKeepInMemory; }
-    void SetKeepInMemory(bool keep) override { isKeepInMemory = keep; }
-    void Load(std::function<void()> callback) override;
-
-private:
-    bool isKeepInMemory = false;
-};
-
-// A resource group: first the bundles of a carried group, then every other asset on its own.
+// The load item of a resource group: first the bundles of a carried group, then every other asset on its
+// own. A load under way holds it. Main thread only.
 class LoadGroup : public ISceneLoad {
 public:
     // Plans the loading of what is not cached at this moment. Throws without a group.

@@ -10,6 +10,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/web/WebRequest.h"
 #include "resources/ABMgr.h"
+#include "resources/AutoLoadAsset.h"
 #include "resources/GameCfgMgr.h"
 #include "resources/LoadGroup.h"
 #include "ui/package/Package.h"

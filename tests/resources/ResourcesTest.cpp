@@ -4,6 +4,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/system/Device.h"
 #include "resources/ABMgr.h"
+#include "resources/AutoLoadAsset.h"
 #include "resources/LoadGroup.h"
 #include "resources/ResMgr.h"
 #include "support/EngineTest.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/GameMode.h"
+#include "core/BaseMode.h"
 #include "script/backed/PeerTable.h"
 
 namespace felt::TzSupportLua {

@@ -163,6 +163,7 @@ void ScriptRoutine::Register(ScriptState& vm, const std::shared_ptr<engine::Comp
     Class<RunningRoutine>(vm, "Routine")
         .Function("Start", start)
         .Function("Start", [weakHost](PendingRoutine& pending) { return StartOn(weakHost, pending.Take()); })
+        .Function("Start", [](RunningRoutine& started) { return Shared(&started); })
         .Function("Stop", [](RunningRoutine* routine) { routine ? routine->Stop() : void(); })
         .Function("WaitSeconds",
                   [](float seconds) { return Coroutine::Suspend(engine::WaitSeconds(seconds)); })

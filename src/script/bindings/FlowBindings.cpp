@@ -1,4 +1,5 @@
 #include "core/GameMode.h"
+#include "core/SceneLoadTask.h"
 #include "core/SceneMgr.h"
 #include "core/StateMachine.h"
 #include "core/task/ParallelTask.h"
@@ -85,7 +86,14 @@ void BindScenes(ScriptState& vm) {
         .Method("OnFinished", &SceneBase::OnFinished)
         .Method("Loaded", &SceneBase::Loaded)
         .Method("Leave", &SceneBase::Leave)
-        .Method("ResStartTask", &SceneBase::ResStartTask);
+        .Method("ResStartTask", &SceneBase::ResStartTask)
+        .Method("OnInit", &SceneBase::OnInit)
+        .Method("OnEnter", &SceneBase::OnEnter)
+        .Method("OnLeave", &SceneBase::OnLeave)
+        .Method("OnHandler", &SceneBase::OnHandler)
+        .Method("OnResLoaded", &SceneBase::OnResLoaded)
+        .Method("OnTaskFailure", &SceneBase::OnTaskFailure)
+        .Method("OnDestroy", &SceneBase::OnDestroy);
 
     Class<SceneLoadTask, ITask>(vm, "SceneLoadTask").Constructors<SceneLoadTask(const std::string&, bool)>();
 }

@@ -1,4 +1,4 @@
-#include "core/EventListenerMgr.h"
+#include "core/InterchangeableEventListenerMgr.h"
 #include "script/binding/Class.h"
 
 namespace felt::script {

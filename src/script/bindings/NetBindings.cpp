@@ -5,6 +5,14 @@ namespace felt::script {
 namespace {
 
 void BindReader(ScriptState& vm) {
+    Class<DateTime>(vm, "DateTime")
+        .Field("year", &DateTime::year)
+        .Field("month", &DateTime::month)
+        .Field("day", &DateTime::day)
+        .Field("hour", &DateTime::hour)
+        .Field("minute", &DateTime::minute)
+        .Field("second", &DateTime::second);
+
     Class<NetReader>(vm, "NetReader")
         .Property("Buffer", &NetReader::Buffer)
         .Property("StatusCode", &NetReader::StatusCode)
@@ -12,10 +20,36 @@ void BindReader(ScriptState& vm) {
         .Property("RmId", &NetReader::RmId)
         .Property("Description", &NetReader::Description)
         .Property("StrTime", &NetReader::StrTime)
-        .Property("Success", &NetReader::Success);
+        .Property("Success", &NetReader::Success)
+        .Method("recordBegin", &NetReader::recordBegin)
+        .Method("recordEnd", &NetReader::recordEnd)
+        .Method("getRecordNumber", &NetReader::getRecordNumber)
+        .Method("getByte", &NetReader::getByte)
+        .Method("getSByte", &NetReader::getSByte)
+        .Method("getShort", &NetReader::getShort)
+        .Method("getUShort", &NetReader::getUShort)
+        .Method("getInt", &NetReader::getInt)
+        .Method("getUInt", &NetReader::getUInt)
+        .Method("getFloat", &NetReader::getFloat)
+        .Method("getDouble", &NetReader::getDouble)
+        .Method("getULong", &NetReader::getULong)
+        .Method("getLong", &NetReader::getLong)
+        .Method("readInt64", &NetReader::readInt64)
+        .Method("getDateTime", &NetReader::getDateTime)
+        .Method("getString", &NetReader::getString)
+        .Method("readString", &NetReader::readString)
+        .Method("readBytes", Pick<>(&NetReader::readBytes))
+        .Method("readBytes", Pick<int32_t>(&NetReader::readBytes))
+        .Method("ReverseInt", &NetReader::ReverseInt)
+        .Method("ReadReverseString", &NetReader::ReadReverseString);
 }
 
 void BindPackages(ScriptState& vm) {
+    Table(vm, "ErrorCode")
+        .Constant("Success", ErrorCode::Success)
+        .Constant("ConnectError", ErrorCode::ConnectError)
+        .Constant("TimeOutError", ErrorCode::TimeOutError);
+
     Class<NetPackage>(vm, "NetPackage")
         .Field("ActionId", &NetPackage::ActionId)
         .Field("IsOverTime", &NetPackage::IsOverTime)

@@ -1,3 +1,4 @@
+#include "resources/AutoLoadAsset.h"
 #include "resources/GameCfgMgr.h"
 #include "resources/LoadGroup.h"
 #include "script/binding/Class.h"
