@@ -1,5 +1,6 @@
 #include "app/Initialization.h"
 
+#include "base/Error.h"
 #include "base/Text.h"
 #include "core/AppConst.h"
 #include "core/GameMode.h"
@@ -45,25 +46,20 @@ std::shared_ptr<Initialization> Initialization::CreateFirstScene() {
 }
 
 void Initialization::OnCreate() {
+    // Scripts can reach this hook, and a second set of managers would cut them off from the first.
+    if (Instance()) throw Error("the app has started already");
+
     LogFrame::LoggerManager::Instance()->Init();
     SetInstance();
     SwitchLogViewer();
-    Application::SetTargetFrameRate(targetFrameRate);
-    AppConst::DebugMode = DebugMode = DebugMode && Application::kIsEditor;
-    ApplyPackagedConfiguration();
-    Application::SetKeepScreenAwake(true);
-    Application::SetRunInBackground(IsRunInBackground);
+    ApplySettings();
 
     AddManagers();
-    GameCfgMgr::Instance()->Init();
-    ResMgr::Instance()->Init();
-    UIMgr::Instance()->Init(designResolutionX, designResolutionY);
-
+    InitManagers();
     SwitchLogViewer();
-    DescribeDevice();
-    // An app without start-up art still gets its chores, and the reason in its log.
-    Guarded([] { SceneMgr::Instance()->GoToSceneByName(AppConst::CutscenesName); });
+    DescribeDeviceToTracker();
 
+    EnterFirstScene();
     InitEffectZoom();
     StartChores();
 }
@@ -80,23 +76,29 @@ void Initialization::OnDestroy() {
 
 void Initialization::LogValid(bool flag) {
     script::ScriptState::logsPrints = flag;
-    const auto viewer = flag ? nullptr : Scene::Find(LocalGameCfgData::kLogViewerName);
-    if (viewer) viewer->Destroy();
+    if (Transform* viewer = flag ? nullptr : FindLogViewer()) viewer->Owner().Destroy();
     LogStream::SetFilter(flag ? LogKind::Message : LogKind::Exception);
+}
+
+Transform* Initialization::FindLogViewer() const {
+    return GetTransform().Find(LocalGameCfgData::kLogViewerName);
 }
 
 void Initialization::SwitchLogViewer() {
     if (!Prefs::HasKey(LocalGameCfgData::openLogKEY)) return;
     if (!Application::kIsEditor && Prefs::GetInt(LocalGameCfgData::openLogKEY) != 1) return;
-    if (Transform* viewer = GetTransform().Find(LocalGameCfgData::kLogViewerName))
-        viewer->Owner().SetActive(true);
+    if (Transform* viewer = FindLogViewer()) viewer->Owner().SetActive(true);
 }
 
-void Initialization::ApplyPackagedConfiguration() {
+void Initialization::ApplySettings() {
+    Application::SetTargetFrameRate(targetFrameRate);
+    AppConst::DebugMode = DebugMode = DebugMode && Application::kIsEditor;
     if (const auto packaged = LocalGameCfgData::LoadPackaged()) {
         AppConst::IsHotUpdate = packaged->IsHotUpdate;
         AppConst::IsAnalytics = packaged->IsAnalytics;
     }
+    Application::SetKeepScreenAwake(true);
+    Application::SetRunInBackground(IsRunInBackground);
 }
 
 // Each manager may use the ones before it from its creation hook, and they are updated in this order.
@@ -121,11 +123,22 @@ void Initialization::AddManagers() {
     core.AddComponent<AIHelpSDK>();
 }
 
-void Initialization::DescribeDevice() {
+void Initialization::InitManagers() {
+    GameCfgMgr::Instance()->Init();
+    ResMgr::Instance()->Init();
+    UIMgr::Instance()->Init(designResolutionX, designResolutionY);
+}
+
+void Initialization::DescribeDeviceToTracker() {
     DickDataMgr& tracker = *DickDataMgr::Instance();
     tracker.DeviceUniqueIdentifier = AppConst::GetDeviceUniqueIdentifier();
     tracker.OperatingSystem = Device::OperatingSystem();
     tracker.DeviceModel = Device::Model();
+}
+
+// An app without start-up art still gets its chores, and the reason in its log.
+void Initialization::EnterFirstScene() {
+    Guarded([] { SceneMgr::Instance()->GoToSceneByName(AppConst::CutscenesName); });
 }
 
 void Initialization::InitEffectZoom() {

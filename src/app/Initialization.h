@@ -36,10 +36,13 @@ public:
     void OnDestroy() override;
 
 private:
+    engine::Transform* FindLogViewer() const;
     void SwitchLogViewer();
-    void ApplyPackagedConfiguration();
+    void ApplySettings();
     void AddManagers();
-    void DescribeDevice();
+    void InitManagers();
+    void DescribeDeviceToTracker();
+    void EnterFirstScene();
     void InitEffectZoom();
     void StartChores();
     void OnPublicIP(const std::string& reply);

@@ -4,7 +4,7 @@
 #include "app/InitializationBindings.h"
 #include "app/desktop/Services.h"
 #include "base/FileUtils.h"
-#include "core/EventListenerMgr.h"
+#include "core/InterchangeableEventListenerMgr.h"
 #include "core/SceneMgr.h"
 #include "core/log/LoggerManager.h"
 #include "engine/assets/AssetLookup.h"
@@ -30,21 +30,71 @@
 #include "update/screens/LoadingUI.h"
 #include "update/screens/UpdatePromptWind.h"
 
+// Each function serves the floor that it names.
 namespace felt {
 namespace {
 
-void WireUpdateFlow() {
+void WireBaseAndEngine() {
+    FileUtils::SetEncodingKey(engine::Settings::GetText("FileUtils", "key"));
+    engine::AssetLookup::cache = [](const std::string& name) {
+        return ResMgr::Instance() ? ResMgr::Instance()->GetAsset(name) : nullptr;
+    };
+    RegisterPrefabComponents();
+}
+
+void WireScenes() {
     SceneMgr::startUpSceneType = [] { return std::make_shared<StartUpScene>(); };
     SceneMgr::entranceSceneType = [] { return std::make_shared<EntranceScene>(); };
-    SceneBase::services.showLoading = [](const LoadingUI::Runners& runners) {
+
+    SceneServices& services = SceneBase::services;
+    services.makeLoadItem = MakeLoadItem;
+    services.markAssets = [] { ResMgr::Require().PushRes(); };
+    services.releaseAssets = [] { ResMgr::Require().UnLoadAll(); };
+    services.releasePictures = [] { UiLoaderExtension::JumpSceneCloseTexture(false); };
+    services.showLoading = [](const LoadingUI::Runners& runners) {
         LoadingUI::Instance()->Follow(UpdateTipsCfg::GetLanguage("LoadingScenes"), runners);
     };
+}
+
+void WireCore() {
+    InterchangeableEventListenerMgr::networkBus = Net::Instance;
+    InterchangeableEventListenerMgr::uiBus = UIMgr::Instance;
+    LogFrame::LoggerManager::startUpload = LogFrame::PutLogToSvr::PutFileLogThread;
     AsynTask::showRetryPrompt = [](TaskBase::Action retry) {
         UpdatePromptWind::Instance()->ShowFailure(UpdateGameType::LoadError, true, std::move(retry));
     };
-    LocalGameCfgData::languageId = [] { return std::to_string(UpdateTipsCfg::GetLangID()); };
-    GameCfgMgr::loadChildGames = [] { ChildGameUpdateCfgMgr::Instance()->InitInfo(); };
+    WireScenes();
+}
 
+void WireResources() {
+    ResMgr::collectScripts = [] { LuaMgr::Instance()->GC(); };
+    GameCfgMgr::loadChildGames = [] { ChildGameUpdateCfgMgr::Instance()->InitInfo(); };
+    LocalGameCfgData::languageId = [] { return std::to_string(UpdateTipsCfg::GetLangID()); };
+    LocalGameCfgData::setCrashReportLevel = [](int level) {
+        CrashReportSdk::Get().SetAutoReportLevel(level);
+    };
+}
+
+void WireNet() {
+    NetHooks::routineHost = UIMgr::Instance;
+    NetHooks::reportFrameRate = [](bool on) {
+        if (Initialization* startUp = Initialization::Instance()) startUp->IsFrame = on;
+    };
+    NetHooks::lastPing = []() -> std::optional<NetHooks::LastPing> {
+        const PhoneStateMgr* monitor = PhoneStateMgr::Instance();
+        if (!monitor) return std::nullopt;
+        return NetHooks::LastPing{monitor->GetPingBackTime(), monitor->internetReachability()};
+    };
+}
+
+void WirePlatform() {
+    desktop::InstallServices();
+    ToScripts::callMethod = [](const auto& module, const auto& function, const Value::List& args) {
+        LuaMgr::Instance()->CallMethod(module, function, args);
+    };
+}
+
+void WireUpdate() {
     ScriptHost::NewLoadTask = [](const std::string& name) { return std::make_shared<LoadLuaABTask>(name); };
     ScriptHost::StartGame = [] {
         LuaMgr::Instance()->Init();
@@ -53,43 +103,21 @@ void WireUpdateFlow() {
     ScriptHost::GoToSceneLoginScene = [] { LuaMgr::Instance()->GoToSceneLoginScene(); };
 }
 
+void WireScript() {
+    LuaMgr::startUpObject = Initialization::Instance;
+    LuaMgr::bindApp = script::BindInitialization;
+}
+
 }  // namespace
 
 void WireFloors() {
-    InterchangeableEventListenerMgr::uiBus = UIMgr::Instance;
-    LuaMgr::startUpObject = Initialization::Instance;
-    LuaMgr::bindApp = script::BindInitialization;
-    ResMgr::collectScripts = [] { LuaMgr::Instance()->GC(); };
-    FileUtils::SetEncodingKey(engine::Settings::GetText("FileUtils", "key"));
-    InterchangeableEventListenerMgr::networkBus = &Net::Instance;
-
-    SceneBase::services.makeLoadItem = MakeLoadItem;
-    SceneBase::services.markAssets = [] { ResMgr::Require().PushRes(); };
-    SceneBase::services.releaseAssets = [] { ResMgr::Require().UnLoadAll(); };
-    SceneBase::services.releasePictures = [] { UiLoaderExtension::JumpSceneCloseTexture(false); };
-    engine::AssetLookup::cache = [](const std::string& name) {
-        return ResMgr::Instance() ? ResMgr::Instance()->GetAsset(name) : nullptr;
-    };
-    RegisterPrefabComponents();
-    LogFrame::LoggerManager::startUpload = LogFrame::PutLogToSvr::PutFileLogThread;
-    NetHooks::routineHost = UIMgr::Instance;
-    NetHooks::reportFrameRate = [](bool on) {
-        if (Initialization* startUp = Initialization::Instance()) startUp->IsFrame = on;
-    };
-
-    desktop::InstallServices();
-    ToScripts::callMethod = [](const auto& module, const auto& function, const Value::List& args) {
-        LuaMgr::Instance()->CallMethod(module, function, args);
-    };
-    LocalGameCfgData::setCrashReportLevel = [](int level) {
-        CrashReportSdk::Get().SetAutoReportLevel(level);
-    };
-    NetHooks::lastPing = []() -> std::optional<NetHooks::LastPing> {
-        const PhoneStateMgr* monitor = PhoneStateMgr::Instance();
-        if (!monitor) return std::nullopt;
-        return NetHooks::LastPing{monitor->GetPingBackTime(), monitor->internetReachability()};
-    };
-    WireUpdateFlow();
+    WireBaseAndEngine();
+    WireCore();
+    WireResources();
+    WireNet();
+    WirePlatform();
+    WireUpdate();
+    WireScript();
 }
 
 }  // namespace felt

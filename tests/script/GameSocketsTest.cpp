@@ -32,6 +32,8 @@ TEST_F(GameSocketsScriptThreads, AScriptPlaysOverTheSession) {
         waitUntil(function() return #replies == 2 end)
         expectEqual({replies[1].pack.ActionId, replies[1].pack.ErrorCode}, {1001, net.NetSuccess})
         expectEqual(replies[1].resultData, "a\0b\0\0\0\0\0")
+        local reader = replies[1].pack.Reader
+        expectEqual({reader:getUShort(), reader:readBytes(2)}, {97, "b\0"})
         local first, second = replies[2].resultData:match('^{"cards":%[(%d+),(%d+)%]}%z*$')
         assert(first and first ~= second)
 

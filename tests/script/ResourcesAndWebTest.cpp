@@ -40,6 +40,8 @@ TEST_F(ResourcesAndWebThreads, AScriptLoadsBundlesAssetsAndGroups) {
         cache:LoadAsset("king", AssetType.Texture, note)
         Routine.Yield(cache:LoadAssetAsync(bundle, "king", AssetType.Text, note))
         expectEqual(got, {"A", "nil", "K"})
+        cache:LoadAssetAsync(bundle, "ace", nil, note)
+        waitUntil(function() return got[4] == "A" end)
         expectEqual(AutoLoadAsset.New("ace", true).loaded, 1)
         expectEqual(AutoLoadAsset.New("ace").loaded, 0)
 

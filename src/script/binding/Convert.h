@@ -243,6 +243,7 @@ template <>
 struct Converter<ClassName> {
     static std::string Name() { return "class"; }
     static ClassName Read(lua_State* L, int index) { return {&Stack::ReadClass(L, index)}; }
+    static void Push(lua_State* L, ClassName type) { Stack::PushClass(L, *type.info); }
     static Fit Fits(lua_State* L, int index) {
         return Stack::IsTable(L, index) || Stack::FitText(L, index) == Fit::Exact ? Fit::Exact : Fit::None;
     }

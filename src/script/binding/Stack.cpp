@@ -333,6 +333,12 @@ const ClassInfo& ReadClass(lua_State* L, int index) {
     Refuse(L, index, "a class or its name");
 }
 
+void PushClass(lua_State* L, const ClassInfo& info) {
+    lua_rawgeti(L, LUA_REGISTRYINDEX, info.metatableIndex);
+    lua_getfield(L, -1, "__metatable");
+    lua_remove(L, -2);
+}
+
 std::string ErrorText(lua_State* L, int index) {
     if (lua_type(L, index) == LUA_TSTRING) return std::string(ReadText(L, index));
     return fmt::format("the error is {}", Describe(L, index));

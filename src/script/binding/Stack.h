@@ -121,6 +121,7 @@ void PushRecord(lua_State* L, const ClassKey& key, const void* record);
 
 // A class given by its name or its table.
 const ClassInfo& ReadClass(lua_State* L, int index);
+void PushClass(lua_State* L, const ClassInfo& info);
 
 // The text of an error value of any type.
 std::string ErrorText(lua_State* L, int index);

@@ -1,9 +1,12 @@
+#include "core/AppConst.h"
 #include "core/GameMode.h"
 #include "core/SceneLoadTask.h"
 #include "core/SceneMgr.h"
 #include "core/StateMachine.h"
 #include "core/task/ParallelTask.h"
 #include "script/binding/Class.h"
+#include "update/scenes/EntranceScene.h"
+#include "update/scenes/StartUpScene.h"
 
 // What gives a game its course: tasks, logical scenes, modes and states.
 namespace felt::script {
@@ -39,20 +42,18 @@ void BindTasks(ScriptState& vm) {
     Class<ParallelTask, TaskBase>(vm, "ParallelTask").Constructors<ParallelTask(bool, Action, Failure)>();
 }
 
-// A scene class is what GetSceneType returns, or a table with a function `New`.
-void BindSceneMgr(ScriptState& vm) {
-    using Factory = SceneMgr::SceneFactory;
-    const auto gotoScene = [](SceneMgr& self, const std::string& name, const Factory& type,
-                              const std::optional<Factory>& func, const Value& param) {
-        self.GotoScene(name, type, func.value_or(nullptr), param);
-    };
-    const auto gotoSceneOfTable = [gotoScene](SceneMgr& self, const std::string& name,
-                                              const ScriptTable& type, const std::optional<Factory>& func,
-                                              const Value& param) {
-        const auto create = [type] { return type.GetFunction("New").Call<std::shared_ptr<SceneBase>>(); };
-        gotoScene(self, name, create, func, param);
-    };
+// A scene class is any table with a function `New`.
+void GotoScene(SceneMgr& self, const std::string& name, const ScriptTable& type,
+               const std::optional<SceneMgr::SceneFactory>& func, const Value& param) {
+    const auto create = [type] { return type.GetFunction("New").Call<std::shared_ptr<SceneBase>>(); };
+    self.GotoScene(name, create, func.value_or(nullptr), param);
+}
 
+ClassName GetSceneType(SceneMgr&, const std::string& name) {
+    return {name == AppConst::CutscenesName ? sKey<StartUpScene>.info : sKey<EntranceScene>.info};
+}
+
+void BindSceneMgr(ScriptState& vm) {
     Class<SceneMgr, EventDispatcherNode>(vm, "SceneMgr")
         .StaticProperty("Instance", &SceneMgr::Instance)
         .Constant("ChangeSceneFinished", SceneMgr::ChangeSceneFinished)
@@ -61,11 +62,9 @@ void BindSceneMgr(ScriptState& vm) {
         .Field("oldScenes", &SceneMgr::oldScenes)
         .Field("currentScene", &SceneMgr::currentScene)
         .Field("lastScene", &SceneMgr::lastScene)
-        .Method("GotoScene", gotoScene)
-        .Method("GotoScene", gotoSceneOfTable)
+        .Method("GotoScene", GotoScene)
         .Method("GoToSceneByName", &SceneMgr::GoToSceneByName)
-        .Method("GetSceneType",
-                [](SceneMgr&, const std::string& name) { return SceneMgr::GetSceneType(name); })
+        .Method("GetSceneType", GetSceneType)
         .Method("GetScnene", &SceneMgr::GetScnene)
         .Method("OnHanderEvent", [](SceneMgr& self, EventData& data) { self.OnHanderEvent(Shared(&data)); });
 }
@@ -94,6 +93,9 @@ void BindScenes(ScriptState& vm) {
         .Method("OnResLoaded", &SceneBase::OnResLoaded)
         .Method("OnTaskFailure", &SceneBase::OnTaskFailure)
         .Method("OnDestroy", &SceneBase::OnDestroy);
+
+    Class<StartUpScene, SceneBase>(vm, "StartUpScene").Constructors<StartUpScene()>();
+    Class<EntranceScene, SceneBase>(vm, "EntranceScene").Constructors<EntranceScene()>();
 
     Class<SceneLoadTask, ITask>(vm, "SceneLoadTask").Constructors<SceneLoadTask(const std::string&, bool)>();
 }
