@@ -2,12 +2,17 @@
 
 #include <algorithm>
 
+#include "base/Error.h"
 #include "base/ScopeExit.h"
 #include "core/log/Log.h"
 #include "engine/scene/SceneObject.h"
 
 namespace felt {
 namespace {
+
+// Passing a call down recurses, so a script must not be able to make the tree arbitrarily deep.
+constexpr int kMaxDepth = 256;
+int sDepth = 0;
 
 template <class T>
 auto FindIn(const std::vector<std::weak_ptr<T>>& list, const std::shared_ptr<T>& item) {
@@ -112,8 +117,14 @@ void LogicNode::ApplyPendingChanges() {
 template <class... Args>
 void LogicNode::PassDown(void (ILogic::*call)(Args...), Args... args) {
     // Nodes attached to each other in a loop would otherwise recurse until the stack ends.
-    if (std::exchange(mPassingDown, true)) return;
-    const ScopeExit done([this] { mPassingDown = false; });
+    if (mPassingDown) return;
+    if (sDepth == kMaxDepth) throw Error("nodes are attached to each other deeper than {}", kMaxDepth);
+    mPassingDown = true;
+    ++sDepth;
+    const ScopeExit done([this] {
+        mPassingDown = false;
+        --sDepth;
+    });
 
     const auto visit = [&](ILogic& logic) { (logic.*call)(args...); };
     ForEachValid(nodeList, visit);

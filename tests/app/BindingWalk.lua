@@ -133,7 +133,8 @@ local function walkMember(class, member)
             end
         end
     end
-    local dead = isIndexed and not class.fields and find(class.name, false)
+    local outlivesObject = member.slot == "get" and member.name == "SceneName"
+    local dead = isIndexed and not class.fields and not outlivesObject and find(class.name, false)
     if dead and callWith(1, dead) then error(class.name .. "." .. member.name .. " works on a dead object") end
     -- Last, so that the member is left with a sensible value.
     callWith(0, nil)

@@ -66,6 +66,15 @@ TEST_F(UpdateTree, ChangesDuringAStepWaitForTheNextOneInOrder) {
     EXPECT_THAT(Frame(), ElementsAre("kept"));
 }
 
+TEST_F(UpdateTree, AnEndlessChainOfNodesIsAnErrorRatherThanTheEndOfTheStack) {
+    auto last = root;
+    for (int i = 0; i < 300; ++i) {
+        const auto next = Node("link");
+        std::exchange(last, next)->AttachNode(next);
+    }
+    EXPECT_THROW(root->OnUpdate(), Error);
+}
+
 TEST_F(UpdateTree, SurvivesAThrowingHookALoopAndListsEmptiedUnderTheWalk) {
     const auto thrower = Add<Child>([] { throw Error("broken hook"); });
     root->AttachNode(thrower);

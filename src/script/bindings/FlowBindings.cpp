@@ -69,11 +69,18 @@ void BindSceneMgr(ScriptState& vm) {
         .Method("OnHanderEvent", [](SceneMgr& self, EventData& data) { self.OnHanderEvent(Shared(&data)); });
 }
 
+// Also of a destroyed scene, which is what `lastScene` is from the end of each change on.
+std::string SceneName(const Value& self) {
+    const auto scene = self.AsObject<SceneBase>();
+    return scene ? scene->SceneName : std::string();
+}
+
 void BindScenes(ScriptState& vm) {
     Class<SceneBase>(vm, "SceneBase")
         .Property("eventMgr", &SceneBase::eventMgr, &SceneBase::SetEventMgr)
         .Field("isLoadingShowWait", &SceneBase::isLoadingShowWait)
-        .Field("SceneName", &SceneBase::SceneName)
+        .Property("SceneName", SceneName,
+                  [](SceneBase& self, std::string name) { self.SceneName = std::move(name); })
         .Field("GroupName", &SceneBase::GroupName)
         .Field("sceneTask", &SceneBase::sceneTask)
         .Field("parallelTask", &SceneBase::parallelTask)
