@@ -340,6 +340,17 @@ TEST_F(UpdateFlow, AFileThatWasStoredButNotRecordedIsNotTakenForTheOldOne) {
     ExpectStartsAs(kThird);
 }
 
+// A download of everything saves the server's whole list with its first file, wrong digests and all.
+TEST_F(UpdateFlow, AWrongListThatWasSavedWholeIsPutRight) {
+    Offer(kNext, kFirst);
+    const auto wrong = ListOf(kNext);
+    wrong->GetABDownLoadInfo("duruzedeve.bytes")->sha1 = Digest::Sha1("something else");
+    release.web.Misbehave("and/1ver.txt", server::Body(CompressHelper::Encode(wrong->ToString())));
+    release.Run(kAccept + kRetry + "quit\n");
+    release.web.Behave();
+    ExpectStartsAs(kNext);
+}
+
 struct BadServerRow {
     const char* name;
     const char* file;

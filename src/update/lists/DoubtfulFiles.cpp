@@ -49,15 +49,23 @@ bool MatchesItsFile(const ABInfo& entry) {
 
 }  // namespace
 
-void Add(const std::vector<std::string>& fileNames) {
+void Add(const std::string& fileName) {
     Names names = Read();
-    names.insert(fileNames.begin(), fileNames.end());
+    names.insert(fileName);
     Write(names);
 }
 
-void Remove(const std::vector<std::string>& fileNames) {
+void Remove(const std::string& fileName) {
     Names names = Read();
-    for (const std::string& name : fileNames) names.erase(name);
+    names.erase(fileName);
+    Write(names);
+}
+
+void AddCarried(const ABInfo::List& entries) {
+    Names names = Read();
+    for (const auto& entry : entries) {
+        if (entry->isCarry) names.insert(entry->fileName);
+    }
     Write(names);
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "update/lists/ABInfo.h"
 
@@ -11,8 +10,11 @@
 // The note exists only while it names something. Main thread only; a failure to write it is logged.
 namespace felt::DoubtfulFiles {
 
-void Add(const std::vector<std::string>& fileNames);
-void Remove(const std::vector<std::string>& fileNames);
+void Add(const std::string& fileName);
+void Remove(const std::string& fileName);
+
+// Child games keep their own record.
+void AddCarried(const ABInfo::List& entries);
 
 // Those of `entries` that are noted and indeed differ from their files. All other names leave the note.
 ABInfo::List Settle(const ABInfo::List& entries);

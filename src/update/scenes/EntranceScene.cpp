@@ -46,7 +46,8 @@ std::shared_ptr<VerInfo> CurrentList() {
     return Updates().verInfo;
 }
 
-ABInfo::List CarriedOf(ABInfo::List entries) {
+ABInfo::List CarriedFiles() {
+    ABInfo::List entries = CurrentList()->files;
     std::erase_if(entries, [](const auto& entry) { return !entry->isCarry; });
     return entries;
 }
@@ -59,15 +60,9 @@ void SaveVersion(const Result& result, bool downloaded) {
     Prefs::Save();
 }
 
-// Doubtful files wait for a start at which a server has answered, since the game can run on them.
-ABInfo::List FilesToRestore(const VerInfo& list) {
-    const ABInfo::List carried = CarriedOf(list.files);
-    ABInfo::List wanted;
-    if (Updates().IsUpdateServerNode) wanted = DoubtfulFiles::Settle(carried);
-    for (const auto& entry : carried) {
-        if (!entry->IsOnDevice() && !ABInfo::Find(wanted, entry->fileName)) wanted.push_back(entry);
-    }
-    return wanted;
+// They wait for a start at which a server has answered, since the game may well run on them.
+ABInfo::List WrongFiles() {
+    return Updates().IsUpdateServerNode ? DoubtfulFiles::Settle(CarriedFiles()) : ABInfo::List();
 }
 
 }  // namespace
@@ -186,15 +181,13 @@ void EntranceScene::OnOfferSettled(const Result& result) {
 
 void EntranceScene::Download(const Result& result) {
     const ABInfo::List& entries = result->comparisonInfo->needDecompressionList;
-    std::vector<std::string> changing;
-    for (const auto& entry : CarriedOf(entries)) changing.push_back(entry->fileName);
-    DoubtfulFiles::Add(changing);
+    DoubtfulFiles::AddCarried(entries);
 
     const auto record = [result](const std::shared_ptr<ABInfo>& entry) {
         if (!entry->isCarry) return;
         result->localVer->Save(entry);
         Updates().Save(*result, false, false);
-        DoubtfulFiles::Remove({entry->fileName});
+        DoubtfulFiles::Remove(entry->fileName);
         Log::Debug("下载完成：" + entry->fileName);
     };
     const auto fail = [](const std::string& taskName, const std::string& info) {
@@ -215,13 +208,21 @@ void EntranceScene::DetectFile() {
     // An offer whose texts could not be had comes here with its overlay still up.
     LoadingUI::Instance()->HideChecking();
 
-    const ABInfo::List wanted = FilesToRestore(*Updates().verInfo);
+    // When a file and its entry disagree, the fault may be that of a list which a bad server sent.
+    WrongFiles().empty() ? RestoreFiles() : Updates().RenewHeldList(RestoreFiles);
+}
+
+void EntranceScene::RestoreFiles() {
+    ABInfo::List wanted = WrongFiles();
+    for (const auto& entry : CarriedFiles()) {
+        if (!entry->IsOnDevice() && !ABInfo::Find(wanted, entry->fileName)) wanted.push_back(entry);
+    }
     for (const auto& entry : wanted) Log::Warning("Add Res " + entry->LocalPath());
     const auto held = Updates().HeldVersion();
     if (!Updates().downLoadInfo) Updates().downLoadInfo = held;
 
     const auto record = [](const std::shared_ptr<ABInfo>& entry) {
-        DoubtfulFiles::Remove({entry->fileName});
+        DoubtfulFiles::Remove(entry->fileName);
         Log::Debug("下载完成：" + entry->fileName);
     };
     BundleRunner::Download(wanted, held, {record, DownLoadFailue, [] { QueueStep(Step::DOWNED); }});

@@ -42,6 +42,7 @@ private:
     static void Unpack(const Result& result);
     void OnOfferSettled(const Result& result);
     static void Download(const Result& result);
+    static void RestoreFiles();
     void AttachSteps();
     void DetachSteps();
 

@@ -74,7 +74,7 @@ bool AreUsable() {
 void Store(const std::string& fileName, const std::string& container) {
     try {
         const std::string path = Files::PathInside(Application::PersistentDataPath(), fileName);
-        if (AppMayBeOutdated()) DoubtfulFiles::Add({fileName});
+        if (AppMayBeOutdated()) DoubtfulFiles::Add(fileName);
         CompressHelper::DecompressBytesLZMA(container, path);
     } catch (const std::exception& error) {
         LogFailure(fileName, error.what());

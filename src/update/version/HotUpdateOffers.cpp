@@ -8,6 +8,7 @@
 #include "engine/web/WebRequest.h"
 #include "net/WebUtil.h"
 #include "resources/CompressHelper.h"
+#include "update/lists/DoubtfulFiles.h"
 #include "update/screens/LoadingUI.h"
 #include "update/screens/UpdatePromptWind.h"
 #include "update/screens/UpdateWindow.h"
@@ -75,6 +76,28 @@ void HotUpdateRessMgr::GetDecompressionTaskList(std::shared_ptr<VerInfo> localVe
         if (Succeeded(answer)) CompareWithPackaged(*result, answer->Bytes());
         if (callBack) callBack(result);
     });
+}
+
+void HotUpdateRessMgr::RenewHeldList(Action done) {
+    ComUtil::WWWLoad(HeldVersion()->ResUrl() + "/" + verInfo->FileName(), [this, done](const Answer& answer) {
+        const auto stored = Succeeded(answer) ? ReadRemoteList(answer->Bytes()) : nullptr;
+        if (stored) Guarded([&] { AdoptEntries(*stored); });
+        done();
+    });
+}
+
+void HotUpdateRessMgr::AdoptEntries(const VerInfo& stored) {
+    DecompressionOrDownInfo device;
+    device.localVer = GetLocalVerInfo();
+    ABInfo::List changed = stored.files;
+    std::erase_if(changed, [&](const auto& entry) {
+        const auto held = device.localVer->GetABDownLoadInfo(entry->fileName);
+        return held && held->sha1 == entry->sha1;
+    });
+    DoubtfulFiles::AddCarried(changed);
+    device.localVer->files = stored.files;
+    verInfo = device.localVer;
+    Save(device, false, false);
 }
 
 void HotUpdateRessMgr::GetDownList(std::shared_ptr<VerInfo> localVer, ResultCallback callBack,

@@ -78,6 +78,10 @@ public:
     // The version that the device holds, as an offer whose roots serve its files. Needs `verInfo`.
     std::shared_ptr<RemotelyInfo> HeldVersion() const;
 
+    // Gives the device's list the entries that the storage now has for the held version, and notes the files
+    // that change as doubtful. `done` follows whether or not that list could be had.
+    void RenewHeldList(Action done);
+
     // Compares with the installed app's list.
     void GetDecompressionTaskList(std::shared_ptr<VerInfo> localVer, ResultCallback callBack);
 
@@ -116,6 +120,7 @@ private:
     bool ReadReply(const std::string& text);
     bool ApplyAddresses();
 
+    void AdoptEntries(const VerInfo& stored);
     void FetchRemoteList(Offer offer);
     void AskToFetchAgain(Offer offer);
     void OfferWholePackage(const Offer& offer);

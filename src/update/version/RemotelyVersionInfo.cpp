@@ -80,7 +80,7 @@ int32_t RemotelyVersionInfo::IsDisplayChildGame(int32_t game) const {
     return 0;
 }
 
-bool RemotelyVersionInfo::HasCompulsoryVersion() const {
+bool RemotelyVersionInfo::IsExistForceVer() const {
     return std::ranges::any_of(version_list, &RemotelyInfo::IsCompulsory);
 }
 
@@ -103,7 +103,7 @@ RemotelyVersionInfo::Choice RemotelyVersionInfo::Choose(int32_t localNumber) {
 
     if (newest.type == WholePackage) return {ofHighestType, WholePackage};
     if (!newest.version) return {};
-    if ((newest.type == Optional && HasCompulsoryVersion()) || (newest.type == Silent && permitted > 1))
+    if ((newest.type == Optional && IsExistForceVer()) || (newest.type == Silent && permitted > 1))
         newest.type = Increment;
     return newest;
 }

@@ -115,7 +115,7 @@ public:
     int32_t IsDisplayChildGame(int32_t game) const;
 
     // Whether any version, permitted or not, is compulsory.
-    bool HasCompulsoryVersion() const;
+    bool IsExistForceVer() const;
 
     // The update for a device that holds `localNumber`. Leaves `version_list` sorted, newest first.
     Choice Choose(int32_t localNumber);

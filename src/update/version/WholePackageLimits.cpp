@@ -71,7 +71,7 @@ bool WholePackageLimits::IsForceNum() const {
     const auto skipped = std::ranges::count_if(mReply.version_list, [](const auto& version) {
         return version->update_type == UpdateGameType::WholePackage && !version->IsForced();
     });
-    return skipped >= mReply.diff_version_nums || mReply.HasCompulsoryVersion();
+    return skipped >= mReply.diff_version_nums || mReply.IsExistForceVer();
 }
 
 // Unsigned, so that absurd times from a server wrap instead of overflowing.
