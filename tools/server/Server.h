@@ -46,9 +46,9 @@ public:
 
 private:
     const Options mOptions;
-    WebServer mWeb;
     SocketServer mSession{mOptions.sessionPort, AnswerSession};
     SocketServer mScriptSocket{mOptions.socketPort, AnswerScriptSocket};
+    WebServer mWeb;  // last, so that it stops first: its handlers use the others
 };
 
 }  // namespace felt::server
