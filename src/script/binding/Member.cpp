@@ -126,24 +126,55 @@ int Raise(lua_State* L) {
     return lua_error(L);
 }
 
-// Errors and yields leave from the end, where no C++ frame is in their way.
-int Dispatch(lua_State* L) {
-    const Member& member = *static_cast<const Member*>(lua_touserdata(L, lua_upvalueindex(1)));
+// The upvalue of a member's Lua function. It repeats what a call that needs no choosing takes from the
+// member.
+struct Entry {
+    int mostArguments;  // negative when there are overloads or defaults
+    int (*invoke)(lua_State*, void*);
+    void* target;
+    const Member* member;
+};
+
+constexpr int kFailed = kSuspend - 1;
+
+// Errors and yields leave from here, where no C++ frame is in their way.
+int Leave(lua_State* L, int outcome) {
+    return outcome == kFailed ? Raise(L) : lua_yield(L, 0);
+}
+
+[[gnu::noinline]] int ChooseAndCall(lua_State* L, const Member& member) {
     const Overload* overload = &member.overloads.front();
-    bool failed = false;
     try {
-        ScriptState::Current()->Objects().ReleaseIfDue(L);
-        if (member.overloads.size() > 1 || lua_gettop(L) > static_cast<int>(overload->shape->count)) {
-            overload = &Choose(L, member);
-        }
+        if (ObjectTable::IsReleaseDue()) ScriptState::Current()->Objects().Release(L);
+        overload = &Choose(L, member);
         if (!overload->defaults.empty()) FillDefaults(L, *overload);
-        const int results = overload->shape->invoke(L, overload->target.get());
-        if (results != kSuspend) return results;
+        return overload->shape->invoke(L, overload->target.get());
     } catch (const std::exception& error) {
         PushFailure(L, member, *overload, error);
-        failed = true;
+        return kFailed;
     }
-    return failed ? Raise(L) : lua_yield(L, 0);
+}
+
+int Dispatch(lua_State* L) {
+    const Entry& entry = *static_cast<const Entry*>(lua_touserdata(L, lua_upvalueindex(1)));
+    int outcome = kFailed;
+    if (lua_gettop(L) > entry.mostArguments || ObjectTable::IsReleaseDue()) {
+        outcome = ChooseAndCall(L, *entry.member);
+    } else {
+        try {
+            outcome = entry.invoke(L, entry.target);
+        } catch (const std::exception& error) {
+            PushFailure(L, *entry.member, entry.member->overloads.front(), error);
+        }
+    }
+    return outcome >= 0 ? outcome : Leave(L, outcome);
+}
+
+void PushEntry(lua_State* L, const Member& member) {
+    const Overload& first = member.overloads.front();
+    const bool isPlain = member.overloads.size() == 1 && first.defaults.empty();
+    new (lua_newuserdata(L, sizeof(Entry))) Entry{isPlain ? static_cast<int>(first.shape->count) : -1,
+                                                  first.shape->invoke, first.target.get(), &member};
 }
 
 std::string Literal(const Value& value) {
@@ -175,7 +206,7 @@ std::string Overload::Parameters() const {
 }
 
 void Member::Push(lua_State* L) const {
-    lua_pushlightuserdata(L, const_cast<Member*>(this));
+    PushEntry(L, *this);
     lua_pushcclosure(L, Dispatch, 1);
 }
 
@@ -183,7 +214,7 @@ void PushNativeFunction(lua_State* L, std::string name, Callable callable) {
     const auto function = std::make_shared<NativeFunction>();
     function->member.name = std::move(name);
     function->member.overloads.emplace_back(Role::Function, callable, Value::List());
-    lua_pushlightuserdata(L, &function->member);
+    PushEntry(L, function->member);
     Stack::PushObject(L, function.get());
     lua_pushcclosure(L, Dispatch, 2);
 }

@@ -64,7 +64,7 @@ void ObjectTable::Push(lua_State* L, Object& object) {
 
 ObjectTable::Handle ObjectTable::TakeSlot(lua_State* L, int values) {
     if (mFreeSlots.empty()) {
-        mReleaseDue = IsEmpty(L, values, kCanarySlot);
+        sReleaseDue = IsEmpty(L, values, kCanarySlot);
         mSlots.emplace_back();
         return static_cast<Handle>(mSlots.size() - 1);
     }
@@ -74,7 +74,7 @@ ObjectTable::Handle ObjectTable::TakeSlot(lua_State* L, int values) {
 }
 
 bool ObjectTable::Release(lua_State* L) {
-    mReleaseDue = false;
+    sReleaseDue = false;
     // The destructors run last, when the table is in order again.
     std::vector<std::shared_ptr<Object>> released;
     lua_rawgeti(L, LUA_REGISTRYINDEX, mValues);

@@ -32,10 +32,8 @@ public:
     // Lets go of what the collector has freed, if it has run since the last time. False when nothing went.
     bool Release(lua_State* L);
 
-    // The same, when the table has had to grow past objects that could have gone.
-    void ReleaseIfDue(lua_State* L) {
-        if (mReleaseDue) Release(L);
-    }
+    // True when the table has had to grow past objects that could have gone.
+    static bool IsReleaseDue() { return sReleaseDue; }
 
     void Clear();
 
@@ -51,7 +49,7 @@ private:
     std::vector<Entry> mSlots;
     std::vector<Handle> mFreeSlots;
     int mValues = 0;  // the registry's index of a weak table from slot to userdata
-    bool mReleaseDue = false;
+    static inline bool sReleaseDue = false;
 };
 
 }  // namespace felt::script
