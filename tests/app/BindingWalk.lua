@@ -140,8 +140,24 @@ local function walkMember(class, member)
     callWith(0, nil)
 end
 
-function Walk.Begin(described)
+-- What only loading can give: the assets come from the test, the rest is made of them.
+local function keepLoaded(assets)
+    for _, asset in ipairs(assets) do
+        keep(true, asset)
+        if Object.Is(asset, Prefab) then
+            local made = asset:Instantiate()
+            keep(true, made, unpack(made:GetComponentsInChildren(Component)))
+        end
+    end
+    local package = UI.Package.Add("Walk")
+    local main = UI.Package.CreateObject("Walk", "Main")
+    keep(true, package, main, main:GetController("Page"), ArmatureHelper.Instance:LoadArmature("ske", "tex"))
+    for _, name in ipairs({"button", "label", "progress"}) do keep(true, main:GetChild(name)) end
+end
+
+function Walk.Begin(described, assets)
     classes = described
+    keepLoaded(assets)
     for name, class in pairs(classes) do
         if class.isAddable then keep(true, SceneObject.New(name):AddComponent(name)) end
     end
@@ -159,6 +175,14 @@ function Walk.EndObjects(spared)
             if finish then pcall(finish, object) end
         end
     end
+end
+
+-- Keeps an object from being passed to anything.
+function Walk.Forget(object)
+    for i = #pool, 1, -1 do
+        if pool[i] == object then table.remove(pool, i) end
+    end
+    seen[object] = true
 end
 
 -- The classes of which the walk has never had an object.

@@ -11,6 +11,7 @@
 #include "engine/graphics/Display.h"
 #include "script/LuaMgr.h"
 #include "support/EngineTest.h"
+#include "support/RigFiles.h"
 
 namespace felt::test {
 namespace {
@@ -69,6 +70,25 @@ protected:
         host.StartGame();
     }
 
+    // A bundle with the sample's cards and sounds, its assets, and the files of a rig and a UI package.
+    std::vector<std::shared_ptr<Object>> LoadAssets() {
+        WriteRigFiles(folder);
+        folder.Write("app/builtin/Walk_ui.json", R"({"ui": 1, "components": {"Main": {
+            "controllers": {"Page": ["a", "b"]}, "children": [{"type": "button", "name": "button"},
+            {"type": "label", "name": "label"}, {"type": "progress", "name": "progress"}]}}})");
+
+        std::vector<engine::ZipEntry> entries;
+        for (const char* path :
+             {"table/Card.prefab", "table/Sparkle.prefab", "table/CardData.txt", "sound/click.wav"}) {
+            entries.push_back({Files::FileName(path), Files::Read(SourcePath("content/bundles/") + path)});
+        }
+        const auto bundle = engine::Bundle::Open(folder.Write("assets", engine::WriteZip(entries)));
+        const auto assets = bundle->LoadAllAssets();
+        std::vector<std::shared_ptr<Object>> objects(assets.begin(), assets.end());
+        objects.push_back(bundle);
+        return objects;
+    }
+
     const ClassRegistry::Map& Classes() const { return host.mLua->Classes().All(); }
 
     template <class Result = void, class... Args>
@@ -104,7 +124,7 @@ TEST_F(EveryBinding, GivesErrorsAndNeverCrashes) {
 
     Value classes;
     for (const auto& [name, info] : Classes()) classes.Set(name, Describe(info));
-    Ask("Begin", classes);
+    Ask("Begin", classes, LoadAssets());
 
     // The first round finds objects for the second, and the third has the dead ones too.
     const Regex gentle(quits + ends);
@@ -117,7 +137,10 @@ TEST_F(EveryBinding, GivesErrorsAndNeverCrashes) {
     startUp->Owner().ForEachComponent([this](const auto& component) {
         if (component != startUp && component.get() != &startUp->GetTransform()) component->Destroy();
     });
-    Walk(gentle);
+    Ask("Forget", startUp);
+    Ask("Forget", &startUp->Owner());
+    Ask("Forget", &startUp->GetTransform());
+    Walk(Regex(quits));
     fmt::print("Never had: {}\n", Ask<std::string>("Unreached"));
 }
 

@@ -23,7 +23,8 @@ end
 
 local function findModule(name)
     local fileName = name:gsub("%.[Ll][Uu][Aa]$", ""):gsub("%.", "/") .. ".lua"
-    local chunk, reason = loadScript(fileName)
+    local chunk, reason, exists = loadScript(fileName)
+    if exists then error(reason, 0) end
     return chunk or "\n\t" .. reason
 end
 

@@ -43,25 +43,34 @@ int AddTraceback(lua_State* L) {
     return 1;
 }
 
+enum class Loading { Done, Missing, Malformed };
+
 // Pushes the file's chunk, or else the reason.
-bool LoadFile(lua_State* L, const std::string& fileName) {
+Loading LoadFile(lua_State* L, const std::string& fileName) {
     ScriptFileLoader* const loader = ScriptFileLoader::Instance();
     const std::optional<std::string> bytes = loader ? loader->ReadFile(fileName) : std::nullopt;
-    if (bytes) return luaL_loadbuffer(L, bytes->data(), bytes->size(), ("@" + fileName).c_str()) == 0;
-    Stack::PushText(L, fmt::format("no script '{}'", fileName));
-    return false;
+    if (!bytes) {
+        Stack::PushText(L, fmt::format("no script '{}'", fileName));
+        return Loading::Missing;
+    }
+    const int status = luaL_loadbuffer(L, bytes->data(), bytes->size(), ("@" + fileName).c_str());
+    return status == 0 ? Loading::Done : Loading::Malformed;
 }
 
 void PushFile(lua_State* L, const std::string& fileName) {
-    if (!LoadFile(L, fileName)) throw ScriptError(Stack::ErrorText(L, -1));
+    if (LoadFile(L, fileName) != Loading::Done) throw ScriptError(Stack::ErrorText(L, -1));
 }
 
 // The two things that the bootstrap script cannot do by itself.
+
+// Returns the chunk, or else nil, the reason and whether the file exists.
 int NativeLoadFile(lua_State* L) {
-    if (LoadFile(L, luaL_checkstring(L, 1))) return 1;
+    const Loading outcome = LoadFile(L, luaL_checkstring(L, 1));
+    if (outcome == Loading::Done) return 1;
     lua_pushnil(L);
     lua_insert(L, -2);
-    return 2;
+    lua_pushboolean(L, outcome == Loading::Malformed);
+    return 3;
 }
 
 int NativeLog(lua_State* L) {
