@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 
@@ -77,11 +78,14 @@ protected:
             "controllers": {"Page": ["a", "b"]}, "children": [{"type": "button", "name": "button"},
             {"type": "label", "name": "label"}, {"type": "progress", "name": "progress"}]}}})");
 
-        std::vector<engine::ZipEntry> entries;
-        for (const char* path :
-             {"table/Card.prefab", "table/Sparkle.prefab", "table/CardData.txt", "sound/click.wav"}) {
-            entries.push_back({Files::FileName(path), Files::Read(SourcePath("content/bundles/") + path)});
+        std::vector<engine::ZipEntry> entries{
+            {"click.wav", Files::Read(SourcePath("content/bundles/sound/click.wav"))}};
+        for (const auto& file : std::filesystem::directory_iterator(SourcePath("content/bundles/table"))) {
+            entries.push_back({file.path().filename(), Files::Read(file.path())});
+            // Where the prefabs find their textures.
+            folder.Write("app/builtin/" + entries.back().name, entries.back().bytes);
         }
+        std::ranges::sort(entries, {}, &engine::ZipEntry::name);
         const auto bundle = engine::Bundle::Open(folder.Write("assets", engine::WriteZip(entries)));
         const auto assets = bundle->LoadAllAssets();
         std::vector<std::shared_ptr<Object>> objects(assets.begin(), assets.end());
