@@ -5,7 +5,7 @@ PRESET ?= release
 JOBS ?= $(shell nproc)
 ONLY ?= .
 
-.PHONY: all run test sanitize bench format clean packages configure
+.PHONY: all run test sanitize bench reference format clean packages configure
 MAKEFLAGS += --no-print-directory
 
 all: configure
@@ -25,6 +25,11 @@ sanitize:
 
 bench: configure
 	cmake --build --preset $(PRESET) -j $(JOBS) --target bench
+
+# Writes docs/script-reference.md from the bindings.
+reference: configure
+	cmake --build --preset $(PRESET) -j $(JOBS) --target app_tests
+	FELT_WRITE_REFERENCE=1 ctest --preset $(PRESET) -R IsInTheReference
 
 format:
 	git ls-files -co --exclude-standard '*.h' '*.cpp' | xargs clang-format -i

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "app/Initialization.h"
+#include "app/ScriptReference.h"
 #include "app/Wiring.h"
 #include "base/Files.h"
 #include "base/Regex.h"
@@ -122,16 +123,18 @@ protected:
 };
 
 TEST_F(EveryBinding, GivesErrorsAndNeverCrashes) {
-    // These quit the app or the VM, or start it all again.
-    const std::string quits = R"(Quit(Game)?$|^LuaMgr\.OnDestroy|^Initialization\.OnCreate)";
-    const std::string ends = R"(|Destroy|Dispose|OnApplicationQuit)";
+    // These quit the app or the VM, or start it all again. The paths of the web API are glued to its root,
+    // which would make a host name of two samples.
+    const std::string never =
+        R"(Quit(Game)?$|^LuaMgr\.OnDestroy|^Initialization\.OnCreate|^AppConst\.(DickData|PingOpen|UploadLog)Url)";
+    const std::string ends = R"(|Destroy|Dispose)";
 
     Value classes;
     for (const auto& [name, info] : Classes()) classes.Set(name, Describe(info));
     Ask("Begin", classes, LoadAssets());
 
     // The first round finds objects for the second, and the third has the dead ones too.
-    const Regex gentle(quits + ends);
+    const Regex gentle(never + ends);
     Walk(gentle);
     Walk(gentle);
     Ask("EndObjects", &startUp->Owner());
@@ -144,7 +147,7 @@ TEST_F(EveryBinding, GivesErrorsAndNeverCrashes) {
     Ask("Forget", startUp);
     Ask("Forget", &startUp->Owner());
     Ask("Forget", &startUp->GetTransform());
-    Walk(Regex(quits));
+    Walk(Regex(never));
     fmt::print("Never had: {}\n", Ask<std::string>("Unreached"));
 }
 
@@ -163,6 +166,13 @@ TEST_F(EveryBinding, NamesOnlyWhatIsBoundAndNothingTwice) {
             }
         }
     }
+}
+
+TEST_F(EveryBinding, IsInTheReference) {
+    const std::string path = SourcePath("docs/script-reference.md");
+    const std::string reference = WriteScriptReference(Classes());
+    if (std::getenv("FELT_WRITE_REFERENCE")) Files::Replace(path, reference);
+    EXPECT_TRUE(Files::Read(path) == reference) << "the bindings have changed: run `make reference`";
 }
 
 }  // namespace
