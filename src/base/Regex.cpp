@@ -19,6 +19,20 @@ PCRE2_SPTR Units(std::string_view text) {
     throw Error("regular expression: {}", reinterpret_cast<const char*>(message));
 }
 
+// PCRE2 refuses a dollar sign that refers to no group, and in some legacy encodings it is a letter.
+std::string WithLoneDollarsDoubled(std::string_view replacement) {
+    constexpr std::string_view kAfterDollar = "${0123456789";
+    std::string escaped;
+    for (size_t i = 0; i < replacement.size(); ++i) {
+        escaped += replacement[i];
+        if (replacement[i] != '$') continue;
+        const bool isLone =
+            i + 1 == replacement.size() || kAfterDollar.find(replacement[i + 1]) == std::string_view::npos;
+        escaped += isLone ? '$' : replacement[++i];
+    }
+    return escaped;
+}
+
 }  // namespace
 
 Regex::Regex(std::string_view pattern) {
@@ -34,11 +48,12 @@ Regex::Regex(std::string_view pattern) {
 std::string Regex::Replace(std::string_view text, std::string_view replacement) const {
     constexpr uint32_t kOptions =
         PCRE2_SUBSTITUTE_GLOBAL | PCRE2_SUBSTITUTE_OVERFLOW_LENGTH | PCRE2_SUBSTITUTE_UNSET_EMPTY;
-    std::string result(text.size() + replacement.size() + 1, '\0');
+    const std::string escaped = WithLoneDollarsDoubled(replacement);
+    std::string result(text.size() + escaped.size() + 1, '\0');
     for (;;) {
         PCRE2_SIZE length = result.size();
         const int status = pcre2_substitute(mCode.get(), Units(text), text.size(), 0, kOptions, nullptr,
-                                            nullptr, Units(replacement), replacement.size(),
+                                            nullptr, Units(escaped), escaped.size(),
                                             reinterpret_cast<PCRE2_UCHAR*>(result.data()), &length);
         const bool tooShort = status == PCRE2_ERROR_NOMEMORY && length > result.size();
         if (status < 0 && !tooShort) Fail(status);

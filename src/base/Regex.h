@@ -15,7 +15,8 @@ public:
     // Throws on a malformed pattern.
     explicit Regex(std::string_view pattern);
 
-    // Replaces every match. `replacement` may refer to groups as $1, ${name} or $0; "$$" is a dollar sign.
+    // Replaces every match. `replacement` may refer to groups as $1, ${name} or $0; "$$" is a dollar sign,
+    // and so is one that begins none of these.
     std::string Replace(std::string_view text, std::string_view replacement) const;
 
     // A group of the first match; nothing when there is no match or the group took no part in it.

@@ -88,12 +88,6 @@ void Upload(const Destination& to, const std::string& png, ReplyCallback onReply
     WebRequestText(to.url, form, std::move(onReply));
 }
 
-void StartOnWindowManager(Routine routine) {
-    UIMgr* host = UIMgr::Instance();
-    if (!host) throw Error("there is no window manager");
-    host->StartRoutine(std::move(routine));
-}
-
 Routine LoadFileImage(std::string filePath, TextureCallback callback) {
     if (!filePath.empty()) Log::Debug("LoadFileImage|filePath====" + filePath);
     const auto request = WebRequest::Get("file://" + filePath);
@@ -174,11 +168,11 @@ std::string GetGalleryImageBytesByPath(const std::string& path) {
 }
 
 void LoadLocalImage(const std::string& filePath, TextureCallback callback) {
-    StartOnWindowManager(LoadFileImage(filePath, std::move(callback)));
+    UIMgr::Require().StartRoutine(LoadFileImage(filePath, std::move(callback)));
 }
 
 void ScreenCapture(ReplyCallback callback) {
-    StartOnWindowManager(CaptureToFile(std::move(callback)));
+    UIMgr::Require().StartRoutine(CaptureToFile(std::move(callback)));
 }
 
 }  // namespace felt::ComUtil

@@ -14,6 +14,11 @@ void RaiseAndRefresh(BaseUI& window) {
 
 }  // namespace
 
+UIMgr& UIMgr::Require() {
+    if (!Instance()) throw Error("there is no window manager");
+    return *Instance();
+}
+
 void UIMgr::Init(int designResolutionX, int designResolutionY) {
     ui::Root::Instance()->SetContentScaleFactor(designResolutionX, designResolutionY);
 }

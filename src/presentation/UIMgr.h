@@ -21,6 +21,9 @@ public:
     using WindowCallback = std::function<void(const std::shared_ptr<BaseUI>&)>;
     using Names = std::vector<std::string>;
 
+    // The instance; throws when there is none.
+    static UIMgr& Require();
+
     void Init(int designResolutionX, int designResolutionY);
 
     // Null when none is registered under that name.

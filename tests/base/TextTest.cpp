@@ -46,6 +46,7 @@ TEST(Bytes, Base64RoundTripsAndRefusesOtherText) {
 TEST(Regex, ReplacesWithGroupsAndGrowsTheResult) {
     EXPECT_EQ(Regex("(\\u09BF)(.)").Replace("িকিখ", "$2$1 and then some"),
               "কি and then someখি and then some");
+    EXPECT_EQ(Regex("(a)").Replace("a", "$x $$1 ${1}$"), "$x $1 a$");
     EXPECT_EQ(Regex("a(x)?").Find("ba", 1), std::nullopt);
     EXPECT_THROW(Regex("("), Error);
 }

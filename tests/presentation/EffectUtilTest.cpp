@@ -36,7 +36,7 @@ protected:
 };
 
 TEST_F(EffectUtilTest, ARadarHasASpokeForEachValue) {
-    std::vector<float> values{250, 50, 0};
+    std::vector<double> values{250, 50, 0};
     const auto radar = ComUtil::GetMeshObj(values, 10, {1, 0, 0, 1});
     const auto filter = radar->GetComponent<MeshFilter>();
     const Vec3 expected[] = {{0, 0, 0}, {10, 0, 0}, {-2.5, 4.3301, 0}, {-0.25, -0.433, 0}};

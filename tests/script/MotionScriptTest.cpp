@@ -57,9 +57,9 @@ TEST_F(MotionScript, MeshesSpritesAndTrails) {
     CacheTableAssets(folder);
     Set("atlas", ResMgr::Instance()->GetAsset("CardAtlas"));
     Run(R"(
-        local values = {100, 100, -1}
+        local values = {100, 99.9, -1}
         local radar = ComUtil.GetMeshObj(values, 2, Color.New(0, 1, 0))
-        expectEqual(values, {100, 100, 5})
+        expectEqual(values, {100, 99.9, 5})
         assert(radar:GetComponent("Renderer"):HitTest(Camera.main:WorldToScreenPoint(Vector3.New(0.2, 0.2))))
 
         local chip = SceneObject.New("Chip")

@@ -15,8 +15,8 @@ namespace {
 using engine::SceneObject;
 
 constexpr float kRadiansPerDegree = 0.017453292f;
-constexpr float kFullValue = 100;
-constexpr float kLeastValue = 5;
+constexpr double kFullValue = 100;
+constexpr double kLeastValue = 5;
 
 std::shared_ptr<SceneObject> Instantiate(const std::shared_ptr<engine::Asset>& asset,
                                          const std::string& name) {
@@ -32,7 +32,7 @@ std::shared_ptr<ui::Wrapper> WrapEffect(const std::shared_ptr<engine::Asset>& as
     return WrapForUi(effect);
 }
 
-std::shared_ptr<engine::Mesh> RadarMesh(std::vector<float>& values, float fullRadius) {
+std::shared_ptr<engine::Mesh> RadarMesh(std::vector<double>& values, float fullRadius) {
     const auto count = static_cast<int32_t>(values.size());
     // Whole degrees, which scripts may have lined their art up with: the last wedge takes up the rest.
     const int32_t step = 360 / count;
@@ -40,7 +40,7 @@ std::shared_ptr<engine::Mesh> RadarMesh(std::vector<float>& values, float fullRa
     mesh->vertices.emplace_back(0);
     for (int32_t i = 0; i < count; ++i) {
         if (!(values[i] > 0)) values[i] = kLeastValue;
-        const float share = std::min(values[i] / kFullValue, 1.f);
+        const auto share = static_cast<float>(std::min(values[i] / kFullValue, 1.0));
         const float angle = static_cast<float>(i * step) * kRadiansPerDegree;
         mesh->vertices.emplace_back(share * std::cos(angle) * fullRadius,
                                     share * std::sin(angle) * fullRadius, 0);
@@ -88,7 +88,7 @@ std::shared_ptr<engine::Sprite> Texture2Sprite(const std::shared_ptr<engine::Tex
     return engine::Sprite::Over(texture);
 }
 
-std::shared_ptr<SceneObject> GetMeshObj(std::vector<float>& datas, int max, Color color,
+std::shared_ptr<SceneObject> GetMeshObj(std::vector<double>& datas, int max, Color color,
                                         std::shared_ptr<SceneObject> obj) {
     if (!Exists(obj)) obj = Instantiate(ResMgr::Require().GetAsset("Mesh"), "Mesh");
     if (datas.size() < 3) {

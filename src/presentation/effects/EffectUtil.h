@@ -38,7 +38,7 @@ std::shared_ptr<engine::Sprite> Texture2Sprite(const std::shared_ptr<engine::Tex
 // Gives `obj`, or a new instance of the cached prefab "Mesh", a radar polygon: a spoke for each value, of
 // length `max` at 100. A value that is not positive becomes 5, in `datas` too. With fewer than three values
 // it warns and makes no mesh. Throws without the prefab, a mesh filter or a mesh renderer.
-std::shared_ptr<engine::SceneObject> GetMeshObj(std::vector<float>& datas, int max, Color color,
+std::shared_ptr<engine::SceneObject> GetMeshObj(std::vector<double>& datas, int max, Color color,
                                                 std::shared_ptr<engine::SceneObject> obj = nullptr);
 
 }  // namespace felt::ComUtil

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/Quad.h"
 #include "engine/scene/SceneObject.h"
 
 namespace felt {
@@ -41,11 +42,9 @@ Rect GradientColor::GlobalArea() const {
 }
 
 Color GradientColor::LocalColor(size_t vertex) const {
-    constexpr size_t kQuadVertices = 6;
-    constexpr bool kIsTop[kQuadVertices] = {true, true, false, false, false, true};
-    constexpr bool kIsLeft[kQuadVertices] = {true, false, false, false, true, true};
-    const auto& isFirst = gradientDirection == GradientDirection::Vertical ? kIsTop : kIsLeft;
-    return isFirst[vertex % kQuadVertices] ? firstColor : secondColor;
+    const Vec2 corner = engine::kQuadCorners[vertex % std::size(engine::kQuadCorners)];
+    const bool isFirst = gradientDirection == GradientDirection::Vertical ? corner.y == 1 : corner.x == 0;
+    return isFirst ? firstColor : secondColor;
 }
 
 Color GradientColor::GlobalColor(Vec2 position, const Rect& area) const {

@@ -2,6 +2,7 @@
 
 #include "base/Json.h"
 #include "base/LogStream.h"
+#include "base/Within.h"
 #include "engine/assets/BuiltIn.h"
 #include "presentation/text/Uni2Bijoy.h"
 
@@ -15,15 +16,13 @@ UnicodeToBangla* UnicodeToBangla::Instance() {
 ConversionMap UnicodeToBangla::GetDicFromJson(const std::string& jsonPath) {
     const auto asset = engine::BuiltIn::LoadText(jsonPath);
     if (!asset) throw Error("there is no built-in text {}", jsonPath);
-    try {
+    return Within(jsonPath, [&] {
         const Value members = Json::Parse(asset->Text());
         ConversionMap map;
         for (const auto& [pattern, value] : members.AsMap())
             map.Add(pattern, value.Is(Value::Kind::Text) ? std::optional(value.AsText()) : std::nullopt);
         return map;
-    } catch (const Error& error) {
-        throw Error("{}: {}", jsonPath, error.what());
-    }
+    });
 }
 
 std::string UnicodeToBangla::UnicodeConvert(const std::string& line) const {

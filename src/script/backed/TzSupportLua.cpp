@@ -18,9 +18,7 @@ std::shared_ptr<T> CallNew(const script::ScriptTable& lunFun) {
 
 void ShowWindow(const std::string& uiName, const Value& param, const script::ScriptTable& lunFun,
                 bool hideAll, bool hideDotDel) {
-    UIMgr* const windows = UIMgr::Instance();
-    if (!windows) throw Error("there is no window manager");
-
+    UIMgr& windows = UIMgr::Require();
     const auto create = [uiName, lunFun] {
         const auto window = CallNew<LuaWindow>(lunFun);
         if (!window)
@@ -28,8 +26,8 @@ void ShowWindow(const std::string& uiName, const Value& param, const script::Scr
         window->windName = uiName;
         return window;
     };
-    const auto toHide = hideAll ? std::make_shared<UIMgr::Names>(windows->GetAllOpenWindows()) : nullptr;
-    windows->ShowWindow(uiName, nullptr, create, param, toHide, hideDotDel);
+    const auto toHide = hideAll ? std::make_shared<UIMgr::Names>(windows.GetAllOpenWindows()) : nullptr;
+    windows.ShowWindow(uiName, nullptr, create, param, toHide, hideDotDel);
 }
 
 void GotoScene(const std::string& sceneName, const Value& param, const script::ScriptTable& lunFun) {

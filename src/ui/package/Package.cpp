@@ -5,6 +5,7 @@
 
 #include "base/Files.h"
 #include "base/Json.h"
+#include "base/Within.h"
 #include "engine/assets/BuiltIn.h"
 #include "engine/frame/FrameLoop.h"
 #include "ui/package/WidgetBuilder.h"
@@ -48,11 +49,7 @@ std::shared_ptr<Package> Package::Add(const std::string& path, ResourceLoader lo
     if (auto known = Find(Files::FileName(path))) return known;
     const auto package = std::make_shared<Package>();
     package->mLoader = loader ? std::move(loader) : LoadBuiltIn;
-    try {
-        package->Read(path);
-    } catch (const Error& error) {
-        throw Error("UI package {}{}: {}", path, kDescriptionSuffix, error.what());
-    }
+    Within(fmt::format("UI package {}{}", path, kDescriptionSuffix), [&] { package->Read(path); });
     return Packages().emplace_back(package);
 }
 
@@ -76,13 +73,10 @@ std::shared_ptr<Widget> Package::CreateObject(std::string_view packageName, cons
 }
 
 std::shared_ptr<Widget> Package::CreateObjectFromUrl(std::string_view url) {
-    const auto [package, name] = FindItem(url);
-    if (!package) return nullptr;
-    try {
-        return WidgetBuilder(WidgetBuilder::Purpose::Use).Build(*package, name);
-    } catch (const Error& error) {
-        throw Error("UI package {}: {}", package->mName, error.what());
-    }
+    const Item item = FindItem(url);
+    if (!item.package) return nullptr;
+    return Within("UI package " + item.package->mName,
+                  [&] { return WidgetBuilder(WidgetBuilder::Purpose::Use).Build(*item.package, item.name); });
 }
 
 std::shared_ptr<engine::Texture> Package::GetTextureFromUrl(std::string_view url) {

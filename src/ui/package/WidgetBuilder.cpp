@@ -4,6 +4,7 @@
 
 #include "base/Json.h"
 #include "base/ScopeExit.h"
+#include "base/Within.h"
 #include "ui/package/WidgetProperties.h"
 #include "ui/widgets/Button.h"
 #include "ui/widgets/Graph.h"
@@ -21,18 +22,9 @@ constexpr int kMaxWidgets = 20000;
 constexpr std::string_view kStructureKeys[] = {"type",        "src",        "size",   "fill",   "children",
                                                "controllers", "controller", "showOn", "shiftOn"};
 
-// Puts `place` in front of the text of a failure.
-auto At(std::string_view place, auto step) {
-    try {
-        return step();
-    } catch (const Error& error) {
-        throw Error("{}: {}", place, error.what());
-    }
-}
-
 // Reads a key if it is there.
 void With(const Value& description, std::string_view key, auto read) {
-    if (description.Has(key)) At(key, [&] { read(description[key]); });
+    if (description.Has(key)) Within(key, [&] { read(description[key]); });
 }
 
 std::shared_ptr<Widget> NewWidget(const std::string& type) {
@@ -58,7 +50,7 @@ void SetBox(Widget& widget, const Value& description, Vec2 parentSize) {
 
 void FollowController(Widget& child, const Value& description) {
     if (!description.Has("controller") && !description.Has("showOn") && !description.Has("shiftOn")) return;
-    const std::string& name = *At("controller", [&] { return &description["controller"].AsText(); });
+    const std::string& name = *Within("controller", [&] { return &description["controller"].AsText(); });
     const auto controller = child.Parent()->GetController(name);
     if (!controller) throw Error("there is no controller {}", name);
 
@@ -83,7 +75,7 @@ std::string PlaceOfChild(const Value& description, size_t index) {
 
 std::shared_ptr<Widget> WidgetBuilder::Build(Package& package, const std::string& itemName) {
     const Value& description = package.mItems.at(itemName);
-    const auto widget = At(itemName, [&] {
+    const auto widget = Within(itemName, [&] {
         return description.IsNone() ? BuildImage(package, itemName)
                                     : BuildWidget(package, description, Vec2(0));
     });
@@ -112,7 +104,7 @@ std::shared_ptr<Widget> WidgetBuilder::BuildWidget(Package& package, const Value
     }
     for (const auto& [key, value] : description.AsMap()) {
         if (std::ranges::count(kStructureKeys, key) == 0)
-            At(key, [&] { SetKey(package, *widget, key, value); });
+            Within(key, [&] { SetKey(package, *widget, key, value); });
     }
     return widget;
 }
@@ -142,9 +134,9 @@ void WidgetBuilder::BuildInside(Package& package, Component& component, const Va
     });
     if (!description.Has("children")) return;
 
-    const Value::List& children = *At("children", [&] { return &description["children"].AsList(); });
+    const Value::List& children = *Within("children", [&] { return &description["children"].AsList(); });
     for (size_t i = 0; i < children.size(); ++i) {
-        At(PlaceOfChild(children[i], i), [&] {
+        Within(PlaceOfChild(children[i], i), [&] {
             const auto child = BuildWidget(package, children[i], component.Size());
             if (!child) return;
             component.AddChild(child);
