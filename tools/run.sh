@@ -11,7 +11,10 @@ rm -rf "$work"
 mkdir -p "$work/storage" "$work/screenshots"
 cp -r "$root/content" "$work/content"
 
-coproc SERVER { exec "$build/bin/felt-server" --settings "$root/content/settings.json" --storage "$work/storage"; }
+coproc SERVER {
+    exec "$build/bin/felt-server" --settings "$root/content/settings.json" --storage "$work/storage" \
+        --pictures "$root/content/pictures"
+}
 server=$SERVER_PID
 trap 'kill "$server" 2>/dev/null; wait "$server"' EXIT
 read -r sockets <&"${SERVER[0]}"

@@ -1,32 +1,22 @@
+-- The sample: a lobby, and a table that deals two cards. The framework calls the functions of this table.
+local LobbyScene = require("lobby.LobbyScene")
+local QuitWindow = require("QuitWindow")
+
 local Main = {}
 
-local Welcome = {}
-
-function Welcome.New()
-    local window = TzSupportLua.LuaWindow.New()
-    window.packName, window.resName = "Welcome", "Main"
-    window:SetLuaTalbe(Welcome)
-    return window
-end
-
-function Welcome.OnShown()
-    Welcome.Objs.Greeting.text = "Welcome to version " .. GameCfgMgr.Instance.localGameCfg.version
-    LoadingUI.Instance:Hide()
-    print("The first window is up")
-end
-
-function Welcome.OnBtnClose()
-    ComUtil.QuitGame()
-end
+local loaded = false
 
 function Main.Main()
-    ResMgr.Intstance:LoadGroup("Welcome", function()
-        TzSupportLua.ShowWindow("Welcome", nil, Welcome, false, false)
+    ResMgr.Intstance:LoadGroup("Sample", function()
+        loaded = true
+        BGMMgr.Instance:PlayBGMAsync("music")
+        LobbyScene.Go()
     end)
 end
 
+-- The Escape key, or a phone's back key.
 function Main.OnShowExit()
-    ComUtil.QuitGame()
+    if loaded then QuitWindow.Toggle() end
 end
 
 return Main

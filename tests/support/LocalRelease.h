@@ -139,7 +139,7 @@ private:
     const std::string mRoot;
 
 public:
-    server::Server server{{.signingKey = SigningKey(), .storageFolder = Path("storage")}};
+    server::Server server{{.signingKey = SigningKey(), .storageFolder = Path("storage"), .pictureFolder = Path("content/pictures")}};
     server::WebServer& web = server.Web();
 };
 

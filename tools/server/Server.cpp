@@ -25,6 +25,7 @@ std::optional<bool> IsSignedWith(const std::string& key, const Request& request)
 
 Server::Server(Options options) : mOptions(std::move(options)), mWeb({.port = mOptions.webPort}) {
     if (!mOptions.storageFolder.empty()) mWeb.ServeFolder("/storage/", mOptions.storageFolder);
+    if (!mOptions.pictureFolder.empty()) mWeb.ServeFolder("/pictures/", mOptions.pictureFolder);
     AddReportRoutes(*this);
     AddGraphRoutes(*this);
     AddVersionRoutes(*this, mOptions.updates);

@@ -21,6 +21,7 @@ public:
         bool reportFrameRate = false;
         bool reportPing = false;
         UpdateTerms updates;
+        std::string pictureFolder;  // served under /pictures/; none when empty
     };
 
     // A wrong signature is always refused, with status 403; a missing one only where it is required.

@@ -46,6 +46,8 @@ int main(int argc, char** argv) {
         ->check(CLI::ExistingFile);
     cli.add_option("--storage", options.storageFolder, "the storage root to serve under /storage")
         ->check(CLI::ExistingDirectory);
+    cli.add_option("--pictures", options.pictureFolder, "a folder to serve under /pictures")
+        ->check(CLI::ExistingDirectory);
     cli.add_option("--port", options.webPort, "the web port; a free one by default")
         ->check(CLI::Range(0, 65535));
     cli.add_option("--session-port", options.sessionPort, "the game session's port; a free one by default")
