@@ -139,7 +139,9 @@ private:
     const std::string mRoot;
 
 public:
-    server::Server server{{.signingKey = SigningKey(), .storageFolder = Path("storage"), .pictureFolder = Path("content/pictures")}};
+    server::Server server{{.signingKey = SigningKey(),
+                           .storageFolder = Path("storage"),
+                           .pictureFolder = Path("content/pictures")}};
     server::WebServer& web = server.Web();
 };
 

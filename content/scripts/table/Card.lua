@@ -93,7 +93,7 @@ end
 
 function Card:TurnOver()
     self.graph.touchable = false
-    self:Bend(0)
+    self.mesh:updateCardValue(self.key) -- lays it flat
     SoundMgr.Instance:PlayAudioClipAsync("flip")
     self:Move(0.35, Ease.InOutSine, function(share)
         self.node.localEulerAngles = Vector3.New(0, 180 * share, 0)

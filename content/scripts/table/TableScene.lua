@@ -45,6 +45,7 @@ end
 function TableScene.OnInit(scene, onLeave)
     TableScene.actions = {deal = askForCards, leave = onLeave}
     scene:AddLoadGrop("Table")
+    scene:AddLoadGrop("Sound")
 end
 
 function TableScene.OnEnter(scene)

@@ -32,12 +32,6 @@ std::array<StableList<Painter>, static_cast<size_t>(Layer::Overlay) + 1> sPainte
 SDL_Window* sWindow = nullptr;
 std::optional<WindowCanvas> sCanvas;
 
-void Paint(Canvas& canvas) {
-    for (auto& layer : sPainters) {
-        layer.ForEach([&](const Painter& painter) { Guarded([&] { painter(canvas); }); });
-    }
-}
-
 void Resized(int width, int height) {
     if (width == sWidth && height == sHeight) return;
     Texture::CheckedArea(width, height);
@@ -148,6 +142,12 @@ void AddPainter(Layer layer, Painter painter) {
 
 void RemovePainter(Layer layer, const Painter& painter) {
     sPainters[static_cast<size_t>(layer)].Remove(painter);
+}
+
+void Paint(Canvas& canvas) {
+    for (auto& layer : sPainters) {
+        layer.ForEach([&](const Painter& painter) { Guarded([&] { painter(canvas); }); });
+    }
 }
 
 std::shared_ptr<Texture> Capture() {

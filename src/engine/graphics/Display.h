@@ -36,7 +36,8 @@ using Painter = Delegate<void(Canvas&)>;
 void AddPainter(Layer layer, Painter painter);
 void RemovePainter(Layer layer, const Painter& painter);
 
-// The screen as it is now.
+// The screen as it is now, on any canvas or as a picture.
+void Paint(Canvas& canvas);
 std::shared_ptr<Texture> Capture();
 
 // How many textures the window has sent to the graphics card.
