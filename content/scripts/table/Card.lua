@@ -5,8 +5,13 @@ Card.__index = Card
 local SUITS = {[0] = "diamonds", "clubs", "hearts", "spades"}
 local RANKS = {"ace", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten", "jack", "queen", "king"}
 
-local FULL_BEND = 1.24 -- the angle that shows about half of the face
-local FULL_DRAG = 0.7  -- the drag that bends it so far, as a share of the card's diagonal
+local FULL_BEND = 1.23 -- the angle that shows about half of the face
+local FULL_DRAG = 0.6  -- the drag that bends it so far, as a share of the card's diagonal
+local FULL_DRIFT = 105 -- how far that bend carries the card sideways
+
+local function sign(number)
+    return number < 0 and -1 or 1
+end
 
 local function centreOf(widget)
     return widget.position + widget.size / 2
@@ -67,12 +72,15 @@ function Card:Deal(key, deck, done)
     end)
 end
 
--- The corner nearest to `point` follows the drag, towards the corner opposite.
+-- The corner nearest to `point`, on the screen, can then be pulled towards the corner opposite.
 function Card:Grab(point)
-    Tween.KillAllOf(self.graph)
-    local first, last = self.graph:LocalToScreen(Vector2.zero), self.graph:LocalToScreen(self.graph.size)
-    local diagonal, inwards = last - first, (first + last) / 2 - point
-    self.way = Vector2.New(inwards.x < 0 and -diagonal.x or diagonal.x, inwards.y < 0 and -diagonal.y or diagonal.y)
+    local graph = self.graph
+    Tween.KillAllOf(graph)
+    graph.parent:SetChildIndex(graph, graph.parent.childCount - 1)
+
+    local first, last = graph:LocalToScreen(Vector2.zero), graph:LocalToScreen(graph.size)
+    local size, inwards = last - first, (first + last) / 2 - point
+    self.way = Vector2.New(sign(inwards.x) * size.x, sign(inwards.y) * size.y)
     self.mesh:updateCenterPos(Vector2.New(self.way.x, -self.way.y))
 end
 
@@ -88,12 +96,14 @@ end
 -- `pull` runs from 0 to 1. Little is seen of the small angles, so it passes them quickly.
 function Card:Bend(pull)
     self.pull = math.max(0, math.min(pull, 1))
-    self.mesh:updateMeshRender(FULL_BEND * self.pull ^ 0.2)
+    self.mesh:updateMeshRender(FULL_BEND * self.pull ^ 0.18)
+    self.node.localPosition = Vector3.New(-sign(self.way.x) * FULL_DRIFT * self.pull, 0, 0)
 end
 
 function Card:TurnOver()
     self.graph.touchable = false
     self.mesh:updateCardValue(self.key) -- lays it flat
+    self.node.localPosition = Vector3.zero
     SoundMgr.Instance:PlayAudioClipAsync("flip")
     self:Move(0.35, Ease.InOutSine, function(share)
         self.node.localEulerAngles = Vector3.New(0, 180 * share, 0)
