@@ -154,9 +154,10 @@ void SocketConnect::OnConnected() {
     });
 }
 
-void SocketConnect::OnTick() {
+double SocketConnect::OnTick() {
+    if (HearInterval <= 0) return TcpConnection::kNever;
     const double now = engine::Time::Realtime();
-    if (HearInterval <= 0 || now < mNextHeartbeat) return;
+    if (now < mNextHeartbeat) return mNextHeartbeat - now;
     // The beats keep their rhythm, but those missed in a stall are not made up for.
     const double period = HearInterval / 1000.0;
     mNextHeartbeat += period * (1 + std::floor((now - mNextHeartbeat) / period));
@@ -164,6 +165,7 @@ void SocketConnect::OnTick() {
     Log::Debug("发送心跳");
     auto [frame, package] = BuildRequest(ActionIds::kHeartbeat, {}, false);
     Write(std::move(frame), std::move(package));
+    return mNextHeartbeat - now;
 }
 
 // A length above the limit throws, which ends the connection: nothing after it could be trusted.

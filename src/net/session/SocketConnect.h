@@ -61,7 +61,7 @@ private:
     void OnConnected() override;
     void OnData(std::string_view& stream) override;
     void OnEndOfStream() override;
-    void OnTick() override;
+    double OnTick() override;
     void OnFailure(TcpConnection::Failure failure, const std::string& text) override;
 
     void Write(std::string frame, Package package);

@@ -1,5 +1,6 @@
 #include "net/tcp/TcpConnection.h"
 
+#include <algorithm>
 #include <array>
 #include <asio/connect.hpp>
 #include <asio/io_context.hpp>
@@ -31,8 +32,11 @@ using Addresses = std::vector<asio::ip::address>;
 
 constexpr size_t MAX_READ = 8192;
 
-// The engine's clock can jump, so deadlines are checked against it this often rather than slept for.
-constexpr std::chrono::milliseconds kTickPeriod(20);
+// The engine's clock can jump, so deadlines are checked against it this often rather than slept for. An open
+// connection lasts for hours, and each waking costs battery.
+using Seconds = std::chrono::duration<double>;
+constexpr Seconds kTickPeriod(0.02);
+constexpr Seconds kRestingTickPeriod(0.25);
 
 Addresses LookUp(const std::string& host) {
     try {
@@ -114,6 +118,7 @@ private:
     }
 
     void Tick() {
+        Seconds pause = kTickPeriod;
         if (mState == State::Connecting) {
             if (mLookUp.valid() && mLookUp.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
                 Connect(mLookUp.get());
@@ -123,9 +128,9 @@ private:
             if (!mOutbox.empty() &&
                 IsOlder(std::max(mOutbox.front().queuedAt, mConnectedAt), mOptions.sendTimeout))
                 throw Error("the send timed out");
-            mListener.OnTick();
+            pause = std::clamp(Seconds(mListener.OnTick()), kTickPeriod, kRestingTickPeriod);
         }
-        mTimer.expires_after(kTickPeriod);
+        mTimer.expires_after(std::chrono::ceil<std::chrono::milliseconds>(pause));
         mTimer.async_wait([this](asio::error_code) { Tick(); });
     }
 

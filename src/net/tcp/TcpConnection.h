@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,6 +32,7 @@ public:
     };
 
     static constexpr const char* kNoAddressText = "host invalid";
+    static constexpr double kNever = std::numeric_limits<double>::infinity();
 
     // Called on the connection's thread, and never after Close has returned; throwing fails the connection.
     // Close waits for these calls, so they must not queue events, whose lock the main thread holds while it
@@ -43,8 +45,8 @@ public:
         virtual void OnData(std::string_view& stream) = 0;
         // The peer sends no more. The connection stays open for writing.
         virtual void OnEndOfStream() = 0;
-        // Many times a second while connected.
-        virtual void OnTick() {}
+        // A few times a second while connected. Returns the seconds after which it needs the next call.
+        virtual double OnTick() { return kNever; }
         // The last call: the connection is closed.
         virtual void OnFailure(Failure failure, const std::string& text) = 0;
 
