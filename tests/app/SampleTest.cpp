@@ -98,7 +98,7 @@ TEST_F(Sample, SaysWhichServerIsMissingAndDealsOnceItIsBack) {
     release.web.Misbehave("/", server::Status(503), -1);
     Launch();
     Play("", "The lobby has no picture");
-    EXPECT_TRUE(IsDrawn("NoPicture"));
+    EXPECT_TRUE(IsDrawn("PictureNote"));
 
     Net::Instance()->port = server::WebServer().Port();  // free again
     Play("click BtnPlay", kNoServer);

@@ -14,8 +14,10 @@ local function bindSwitch(button, manager)
 end
 
 local function loadPicture(loader, url)
+    UiLoaderExtension.SetUrlGlobal(true, url) -- keeps it from one scene to the next
     loader.lcb = function(failed)
-        LobbyWindow.Objs.NoPicture.visible = failed
+        local note = LobbyWindow.Objs.PictureNote
+        note.text, note.visible = "The web server does not answer.", failed
         print(failed and "The lobby has no picture" or "The lobby has its picture")
     end
     loader.url = url
