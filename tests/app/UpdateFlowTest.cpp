@@ -251,6 +251,15 @@ TEST_F(UpdateFlow, AStartBundleThatTheAppLacksIsNamedAndASilentUpdateStillArrive
                                              HasSubstr("cannot unpack startcommon.bytes")));
 }
 
+TEST_F(UpdateFlow, ALoadingScreenThatLacksAssetsStartsTheFlowOnce) {
+    release.Write("defaultres.json", R"({
+        "groups": [{"sceneName": "GameStartComPack"}, {"sceneName": "LoadingScenePack", "keys": ["a", "b"]}],
+        "resources": [{"name": "a", "isRes": true}, {"name": "b", "isRes": true}]})");
+    release.Install();
+    ExpectStartsAs(kInstalled);
+    EXPECT_EQ(Requests("getVersionUpdateInfo"), 1u);
+}
+
 TEST_F(UpdateFlow, AChildGameIsFetchedOnDemandAndAgainOnlyWhenItHasChanged) {
     const std::string play = R"(
         local games = ChildGameUpdateCfgMgr.Instance
@@ -268,6 +277,15 @@ TEST_F(UpdateFlow, AChildGameIsFetchedOnDemandAndAgainOnlyWhenItHasChanged) {
     ExpectStartsAs(kNext, kAccept);
     expectPlays("", true, kNext);
     expectPlays("", false, kNext);
+}
+
+TEST_F(UpdateFlow, AChildGameArrivesThoughAScriptHasDroppedTheCurrentList) {
+    AfterMain(R"(
+        ResMgr.Intstance:UnLoadAsset("Loading_Main_logo")  -- so that the screen takes a frame to come
+        ChildGameUpdateCfgMgr.Instance:StartUpdate(7, function() print("child game arrived") end)
+        HotUpdateRessMgr.Instance.verInfo = nil)");
+    release.Run("await child game arrived\nquit\n");
+    EXPECT_TRUE(HasFileOf(kInstalled, "child.bytes"));
 }
 
 TEST_F(UpdateFlow, ReentryHandsBackToTheScriptsOrAsksForARestart) {
@@ -351,6 +369,15 @@ TEST_F(UpdateFlow, AWrongListThatWasSavedWholeIsPutRight) {
     ExpectStartsAs(kNext);
 }
 
+TEST_F(UpdateFlow, AnEmptyListDoesNotPassForAnUpdate) {
+    Offer(kNext, kSilent);
+    const std::string empty = CompressHelper::Encode(R"({"ver": "1.1.0", "verNum": 10100, "files": []})");
+    release.web.Misbehave("and/1ver.txt", server::Body(empty));
+    ExpectStartsAs(kInstalled);
+    release.web.Behave();
+    ExpectStartsAs(kNext);
+}
+
 struct BadServerRow {
     const char* name;
     const char* file;
@@ -385,7 +412,6 @@ const BadServerRow kBadServers[] = {
     {"CutBody", "duruzedeve.bytes", server::Deliver(server::Response::Delivery::CutShort)},
     {"CutContainer", "duruzedeve.bytes", [](server::Response& response) { response.body.resize(40); }},
     {"GarbageList", "1ver.txt", server::Body("<html>Welcome to the hotel's network</html>")},
-    {"EmptyList", "1ver.txt", Container(R"({"ver": "1.1.0", "verNum": 10100, "files": []})")},
     {"NameThatClimbs", "1ver.txt",
      Container(R"({"ver": "1.1.0", "files": [{"fileName": "../added.bytes"}]})")},
 };

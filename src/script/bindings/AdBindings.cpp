@@ -35,6 +35,8 @@ void BindFirstNetwork(ScriptState& vm) {
     // A script that calls a handler gives the event's arguments as a table: {Message} or {Amount, Type}.
     Class<Helper, engine::Component>(vm, "GoogleMobAdsHelper")
         .StaticProperty("Instance", &Helper::Instance)
+        .Constant("MaxCacheCount", Helper::MaxCacheCount)
+        .Constant("MaxLoadCount", Helper::MaxLoadCount)
         .Method("InitMobAds", &Helper::InitMobAds)
         .Method("CreateRewardedAd", &Helper::CreateRewardedAd)
         .Method("CreateAndLoadRewardedAd", &Helper::CreateAndLoadRewardedAd)

@@ -54,9 +54,15 @@ ABInfo::List CarriedFiles() {
 
 // When the list cannot be written the game still starts, and the next start does the work again.
 void SaveVersion(const Result& result, bool downloaded) {
+    // An empty list is a server's mistake: the device would pass for updated and never ask again.
+    if (result->remoteVer->files.empty()) return;
+    if (downloaded) {
+        // Before the list, after which nothing would clear it and the next optional update would be forced.
+        Prefs::SetInt(HotUpdateRessMgr::Optional_Type_Key, 0);
+        Prefs::Save();
+    }
     result->localVer->KeepOnlyFilesOf(*result->remoteVer);
     Guarded([&] { Updates().Save(*result, true, downloaded); });
-    if (downloaded) Prefs::SetInt(HotUpdateRessMgr::Optional_Type_Key, 0);
     Prefs::Save();
 }
 

@@ -24,8 +24,6 @@ void CutscenesUI::Play() {
 }
 
 void CutscenesUI::StartAnim() {
-    // A group calls back once for each asset that fails.
-    if (Exists(_armatureComp)) return;
     if (!Guarded([this] { PlayLogo(); })) OnAnimationEventHandler(Armature::kComplete, nullptr);
 }
 

@@ -24,7 +24,11 @@ std::string ThemeOf(const std::string& groupName) {
 }
 
 void LoadGroup(const std::string& groupName, std::function<void()> done) {
-    ResMgr::Require().LoadGroup(groupName, std::move(done));
+    // A group calls back once for each asset that fails.
+    const auto waiting = std::make_shared<std::function<void()>>(std::move(done));
+    ResMgr::Require().LoadGroup(groupName, [waiting] {
+        if (const auto first = std::exchange(*waiting, nullptr)) first();
+    });
 }
 
 void ShowOnTop(const Ptr& screen) {

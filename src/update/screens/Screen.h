@@ -18,7 +18,7 @@ Ptr Create(const std::string& packageName, const std::string& componentName);
 // The theme of a resource group, which ends the name of its UI package.
 std::string ThemeOf(const std::string& groupName);
 
-// Loads a resource group, and then calls `done`.
+// Loads a resource group, and then calls `done` once, whether or not all its assets came.
 void LoadGroup(const std::string& groupName, std::function<void()> done);
 
 void ShowOnTop(const Ptr& screen);

@@ -30,18 +30,19 @@ int64_t DownLoadTask::LoadSize() const {
     return IsFinished() ? ab->length : 0;
 }
 
-std::string DownLoadTask::Address() const {
+std::string DownLoadTask::Address(bool spare) const {
     const Version& version = mVersion ? mVersion : HotUpdateRessMgr::Instance()->downLoadInfo;
     if (!version) throw Error("there is no version to download {} from", ab->fileName);
-    const bool spare = isLoadErr > kAttemptsOnMainStorage;
     return (spare ? version->ResOriginalURL() : version->ResUrl()) + "/" + ab->fileName;
 }
 
 engine::Routine DownLoadTask::Download(std::shared_ptr<DownLoadTask> self) {
-    std::string address;
-    if (!Guarded([&] { address = self->Address(); })) co_return self->EndAttempt(false);
+    std::string address;  // in the main storage, which names the file in the log at every attempt
+    if (!Guarded([&] { address = self->Address(false); })) co_return self->EndAttempt(false);
+    const bool spare = self->isLoadErr > kAttemptsOnMainStorage;
+    if (spare) Log::Debug("Asking the spare storage: " + self->Address(true));
 
-    const auto request = self->www = engine::WebRequest::Get(address);
+    const auto request = self->www = engine::WebRequest::Get(self->Address(spare));
     co_await request->SendAndWait();
     self->www = nullptr;
     Log::Debug("Load Assets : " + address);

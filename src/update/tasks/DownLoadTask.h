@@ -25,7 +25,7 @@ public:
 
 private:
     static engine::Routine Download(std::shared_ptr<DownLoadTask> self);
-    std::string Address() const;
+    std::string Address(bool spare) const;
 
     const Version mVersion;
     int32_t isLoadErr = 0;  // all attempts; `loadNum` is set back at each prompt

@@ -48,12 +48,10 @@ void CompareWithPackaged(HotUpdateRessMgr::DecompressionOrDownInfo& result, cons
         result.comparisonInfo = VerInfo::ComparisonVer(local, &packaged, true);
 }
 
-// Null when it does not read. So for an empty one, or a device would pass for updated without a download.
+// Null when it does not read.
 std::shared_ptr<VerInfo> ReadRemoteList(const std::string& container) {
     try {
-        auto list = VerInfo::Parse(CompressHelper::DecompressBytesLZMA(container));
-        if (list->files.empty()) throw Error("the list names no bundle");
-        return list;
+        return VerInfo::Parse(CompressHelper::DecompressBytesLZMA(container));
     } catch (const std::exception& error) {
         Log::Error("远程文件解析失败：text=" + Text::ValidUtf8(container.substr(0, kLoggedAnswerBytes)));
         Log::Warning(error.what());
@@ -81,7 +79,7 @@ void HotUpdateRessMgr::GetDecompressionTaskList(std::shared_ptr<VerInfo> localVe
 void HotUpdateRessMgr::RenewHeldList(Action done) {
     ComUtil::WWWLoad(HeldVersion()->ResUrl() + "/" + verInfo->FileName(), [this, done](const Answer& answer) {
         const auto stored = Succeeded(answer) ? ReadRemoteList(answer->Bytes()) : nullptr;
-        if (stored) Guarded([&] { AdoptEntries(*stored); });
+        if (stored && !stored->files.empty()) Guarded([&] { AdoptEntries(*stored); });
         done();
     });
 }

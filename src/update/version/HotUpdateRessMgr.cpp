@@ -159,12 +159,14 @@ void HotUpdateRessMgr::RefreshLocalVerInfo(const Action& callBack) {
 
 std::shared_ptr<HotUpdateRessMgr::RemotelyInfo> HotUpdateRessMgr::HeldVersion() const {
     // The numbers inside a remote list need not be those of its offer, which name the root.
+    const auto saved = GetLocalVerInfo();
     if (downLoadInfo && updateGameType != UpdateGameType::WholePackage &&
-        downLoadInfo->version_num == GetLocalVerInfo()->verNum)
+        downLoadInfo->version_num == saved->verNum)
         return downLoadInfo;
+    const VerInfo& list = verInfo ? *verInfo : *saved;
     auto held = std::make_shared<RemotelyInfo>();
-    held->version_num = verInfo->verNum;
-    held->version = verInfo->ver;
+    held->version_num = list.verNum;
+    held->version = list.ver;
     return held;
 }
 

@@ -75,11 +75,11 @@ public:
     std::shared_ptr<VerInfo> GetLocalVerInfo() const;
     void RefreshLocalVerInfo(const Action& callBack = {});
 
-    // The version that the device holds, as an offer whose roots serve its files. Needs `verInfo`.
+    // The version that the device holds, as an offer whose roots serve its files.
     std::shared_ptr<RemotelyInfo> HeldVersion() const;
 
     // Gives the device's list the entries that the storage now has for the held version, and notes the files
-    // that change as doubtful. `done` follows whether or not that list could be had.
+    // that change as doubtful. `done` follows whether or not that list could be had. Needs `verInfo`.
     void RenewHeldList(Action done);
 
     // Compares with the installed app's list.
