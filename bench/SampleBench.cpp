@@ -13,6 +13,7 @@
 #include "app/Initialization.h"
 #include "app/InputPlayer.h"
 #include "app/Wiring.h"
+#include "base/LogStream.h"
 #include "engine/frame/FrameLoop.h"
 #include "engine/graphics/Display.h"
 #include "engine/system/Application.h"
@@ -96,8 +97,11 @@ void PlayToTheTable(const test::TempFolder& folder) {
     Application::Configure({folder / "app", folder / "data", true});
     WireFloors();
     // The log is cut down to errors here, so there is no line to wait for.
-    const InputPlayer player(folder.Write("input.txt", "click BtnMusic\nwait 0.2\nclick BtnPlay"));
+    const InputPlayer player(folder.Write("input.txt", "click Picture\nwait 0.2\nclick BtnPlay"));
+    // A first start logs that it has no resource configuration yet.
+    LogStream::SetFilter(LogKind::Exception);
     Initialization::CreateFirstScene();
+    LogStream::SetFilter(LogKind::Error);
     const auto isDealt = [] {
         const auto card = ui::Root::Instance()->FindDrawn("SecondCard");
         return card && card->touchable;
