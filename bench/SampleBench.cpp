@@ -55,8 +55,9 @@ constexpr double kMiB = 1 << 20;
 double ProcessorSeconds(pid_t process) {
     clockid_t clock{};
     timespec used{};
-    if (clock_getcpuclockid(process, &clock) != 0 || clock_gettime(clock, &used) != 0)
+    if (clock_getcpuclockid(process, &clock) != 0 || clock_gettime(clock, &used) != 0) {
         throw Error("the client is gone");
+    }
     return used.tv_sec + used.tv_nsec * 1e-9;
 }
 

@@ -106,8 +106,9 @@ std::string Inflate(std::string_view input, size_t limit, Framing framing) {
         stream.next_out = Unsigned(block);
         stream.avail_out = static_cast<uInt>(block.size());
         status = inflate(&stream, Z_NO_FLUSH);
-        if (status != Z_OK && status != Z_STREAM_END)
+        if (status != Z_OK && status != Z_STREAM_END) {
             throw Error("the compressed data is corrupt or cut short");
+        }
         output.append(block, 0, block.size() - stream.avail_out);
         if (output.size() > limit) throw Error("the compressed data holds more than {} bytes", limit);
     }

@@ -56,8 +56,9 @@ std::string Read(const std::string& path) {
     const ScopeExit closeFile([&] { close(file); });
 
     struct stat status {};
-    if (fstat(file, &status) != 0 || !S_ISREG(status.st_mode))
+    if (fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) {
         throw Error("cannot read {}: not a file", path);
+    }
 
     // The size is only a hint: a log grows meanwhile, and the kernel's files state none.
     std::string bytes;

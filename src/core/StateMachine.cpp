@@ -18,8 +18,9 @@ bool StateMachine::RegisterState(const std::shared_ptr<IState>& state) {
 }
 
 bool StateMachine::RemoveState(uint32_t stateId) {
-    if (std::erase_if(mStateDic, [&](const auto& entry) { return entry.first == stateId; }) == 0)
+    if (std::erase_if(mStateDic, [&](const auto& entry) { return entry.first == stateId; }) == 0) {
         return false;
+    }
     if (InState(stateId)) CurState = nullptr;
     return true;
 }

@@ -21,8 +21,9 @@ inline std::function<std::optional<LastPing>()> lastPing;
 inline std::function<engine::Component*()> routineHost;
 
 inline void StartRoutine(engine::Routine routine) {
-    if (engine::Component* host = routineHost ? routineHost() : nullptr)
+    if (engine::Component* host = routineHost ? routineHost() : nullptr) {
         host->StartRoutine(std::move(routine));
+    }
 }
 
 // Switches the frame-rate report on or off.

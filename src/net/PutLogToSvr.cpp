@@ -42,8 +42,9 @@ void PutFileLogThread(const std::string& filePath, const std::string& userId, co
         LogStream::Message(fmt::format("--->>>to zip callback = {}", Text::FromBool(success)));
         if (!success) return LogStream::Message("--->>>to zip failed");
         LogStream::Message("--->>>to zip success");
-        if (auto* host = LoggerManager::Instance())
+        if (auto* host = LoggerManager::Instance()) {
             host->StartRoutine(startUpload(archive, userId, version, url));
+        }
     });
 }
 
@@ -75,8 +76,9 @@ void zip(const std::string& fileName, std::vector<ZipEntry>& stream) {
     for (const auto& entry : fs::recursive_directory_iterator(fileName)) {
         if (entry.is_regular_file()) files.insert(entry.path());
     }
-    for (const fs::path& file : files)
+    for (const fs::path& file : files) {
         stream.push_back({FreeName(file.filename(), stream), Files::Read(file)});
+    }
 }
 
 Routine startUpload(std::string zipFile, std::string userId, std::string version, std::string url) {

@@ -65,8 +65,9 @@ void ShowOnButton(ui::Component& button, const std::string& path) {
 }
 
 void CacheUnderRepliedName(const std::string& reply, const std::string& png) {
-    if (const auto path = CachePathFor(Json::ReadRecord<ImageData>(reply).msg))
+    if (const auto path = CachePathFor(Json::ReadRecord<ImageData>(reply).msg)) {
         ResMgr::WriteAllBytes(*path, png);
+    }
 }
 
 ReplyCallback ReplyHandler(std::string png, ReplyCallback callback) {

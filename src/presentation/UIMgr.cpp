@@ -52,8 +52,9 @@ void UIMgr::ShowWindow(const std::string& uiName, WindowFactory type, WindowFact
                      .callback = std::move(callback)});
     if (!hideWinds) return;
 
-    if (const auto own = std::ranges::find(*hideWinds, uiName); own != hideWinds->end())
+    if (const auto own = std::ranges::find(*hideWinds, uiName); own != hideWinds->end()) {
         hideWinds->erase(own);
+    }
     std::erase_if(*hideWinds, [&](const std::string& name) {
         const auto window = GetWindow(name);
         return window && window->isDotDel && !hideDotDel;

@@ -85,8 +85,9 @@ void LocalGameCfgData::SetLog(bool isopen) {
         setCrashReportLevel(openLog ? kReportFromErrors : kReportFromWarnings);
     }
     const auto core = engine::Scene::Find(kCoreObjectName);
-    if (auto* viewer = core ? core->GetTransform().Find(kLogViewerName) : nullptr)
+    if (auto* viewer = core ? core->GetTransform().Find(kLogViewerName) : nullptr) {
         viewer->Owner().SetActive(openLog);
+    }
 }
 
 void LocalGameCfgData::StoreLogSwitch() const {

@@ -130,11 +130,13 @@ void LuaMgr::EeditorLoadLuaFile(const std::string& root, const std::string& luaP
 
     for (const fs::directory_entry& entry : entries) {
         const std::string path = entry.path();
-        if (!entry.is_regular_file() || !std::ranges::count(AppConst::LuaExtNames, Files::Extension(path)))
+        if (!entry.is_regular_file() || !std::ranges::count(AppConst::LuaExtNames, Files::Extension(path))) {
             continue;
+        }
         const std::string key = AppConst::ToValidFileName(root, path);
-        if (!dic.insert_or_assign(key, Files::Read(path)).second)
+        if (!dic.insert_or_assign(key, Files::Read(path)).second) {
             Log::Error("发现重复的lua文件 名称为" + key);
+        }
     }
     for (const fs::directory_entry& entry : entries) {
         if (entry.is_directory() && !entry.is_symlink()) EeditorLoadLuaFile(root, entry.path(), dic);

@@ -107,8 +107,9 @@ std::shared_ptr<Widget> Component::FindChild(std::string_view childName) const {
 }
 
 void Component::CheckCanHold(const Widget* child) const {
-    if (!IsAlive() || !Exists(child))
+    if (!IsAlive() || !Exists(child)) {
         throw Error("cannot add a child: it or its parent is missing or disposed");
+    }
     if (dynamic_cast<const Root*>(child)) throw Error("the root cannot be a child");
     int depth = Height(*child);
     for (const Widget* above = this; above; above = above->mParent, ++depth) {

@@ -5,8 +5,9 @@
 namespace felt::ui::Stage {
 
 void PlaySound(std::shared_ptr<engine::AudioClip> clip, float volumeScale) {
-    if (const float volume = soundVolume * volumeScale; volume > 0)
+    if (const float volume = soundVolume * volumeScale; volume > 0) {
         engine::PlayOneShot(std::move(clip), volume);
+    }
 }
 
 }  // namespace felt::ui::Stage

@@ -153,8 +153,9 @@ TEST_F(EveryBinding, GivesErrorsAndNeverCrashes) {
 
 TEST_F(EveryBinding, NamesOnlyWhatIsBoundAndNothingTwice) {
     for (const auto& [name, info] : Classes()) {
-        for (const ClassKey* base : info.bases)
+        for (const ClassKey* base : info.bases) {
             EXPECT_TRUE(base->info) << name << " has the " << base->Name();
+        }
         for (const auto& [key, member] : info.members) {
             std::set<std::string> signatures;
             for (const Overload& overload : member.overloads) {

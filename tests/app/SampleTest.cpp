@@ -46,8 +46,9 @@ protected:
     void Play(const std::string& lines, const std::string& text) {
         const int before = Logged(text);
         const InputPlayer player(folder.Write("input.txt", lines));
-        if (!RunUntil([&] { return Logged(text) > before; }))
+        if (!RunUntil([&] { return Logged(text) > before; })) {
             throw Error("no \"{}\" after \"{}\"; errors: {}", text, lines, testing::PrintToString(Errors()));
+        }
     }
 
     static bool IsDrawn(std::string_view name) { return ui::Root::Instance()->FindDrawn(name) != nullptr; }

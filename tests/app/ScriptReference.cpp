@@ -51,8 +51,9 @@ std::string Line(const ClassInfo& info, const std::string& name, const Overload&
 
 std::string Members(const ClassInfo& info) {
     std::string lines;
-    for (const RecordField& field : info.fields)
+    for (const RecordField& field : info.fields) {
         lines += fmt::format(".{}: {}\n", field.name, field.type->name());
+    }
     for (const Role role : {Role::StaticGetter, Role::Function, Role::Getter, Role::Method}) {
         for (const auto& [key, member] : info.members) {
             for (const Overload& overload : member.overloads) {

@@ -196,8 +196,9 @@ TEST_F(StartUpScreens, TheBarAveragesItsRunnersOrRunsByItself) {
     ASSERT_TRUE(ReachesMain());
     LoadingUI& loading = *LoadingUI::Instance();
     LoadingUI::Runners runners;
-    for (const float progress : {50.f, 100.f, 0.9f})
+    for (const float progress : {50.f, 100.f, 0.9f}) {
         runners.emplace_back(std::make_shared<TaskBase>(false, nullptr, nullptr))->progress = progress;
+    }
     loading.Hide();
     loading.Follow("Dealing", runners);
     RunFrames(2);

@@ -102,8 +102,9 @@ protected:
         for (const auto& entry : expected->files) {
             EXPECT_TRUE(!entry->isCarry || HasFileOf(version, entry->fileName)) << entry->fileName;
         }
-        for (const auto& file : fs::directory_iterator(Data("")))
+        for (const auto& file : fs::directory_iterator(Data(""))) {
             EXPECT_THAT(file.path().filename().string(), Not(testing::ContainsRegex("draft|doubtful")));
+        }
     }
 
     std::string ExpectStartsAs(const Version& version, const std::string& input = "",

@@ -43,8 +43,9 @@ TEST_F(UpdateTree, ValidChildrenRunByPriorityAndThenLogicObjects) {
     const auto disabled = Node("disabled");
     root->AttachLogic(logic);
     root->AttachLogic(logic);
-    for (const auto& node : {Node("5", 5), Node("3a", 3), disabled, Node("3b", 3), Node("4", 4)})
+    for (const auto& node : {Node("5", 5), Node("3a", 3), disabled, Node("3b", 3), Node("4", 4)}) {
         root->AttachNode(node);
+    }
     disabled->SetEnabled(false);
 
     EXPECT_THAT(Frame(), ElementsAre("5", "4", "3a", "3b", "logic"));

@@ -30,8 +30,9 @@ protected:
 
 TEST_F(AnimationTest, CurvesEaseJumpAndHold) {
     const Curve curve(Json::Parse("[[1, 10, 5], [3, 50], [3, 0], [4, 8]]"));
-    for (const auto& [time, value] : {std::pair{0.f, 10.f}, {2, 20}, {3, 0}, {3.5f, 4}, {9, 8}})
+    for (const auto& [time, value] : {std::pair{0.f, 10.f}, {2, 20}, {3, 0}, {3.5f, 4}, {9, 8}}) {
         EXPECT_FLOAT_EQ(curve.At(time), value) << time;
+    }
 }
 
 TEST_F(AnimationTest, AnArmaturePlaysItsRoundsAndCompletesOnce) {

@@ -34,8 +34,9 @@ TEST_F(TweenTest, EasesKeepTheirNumbers) {
         {9, 0.57813f},   {13, 0.03125f}, {15, 0.7627f},  {18, 0.82322f}, {20, 0.03175f}, {24, 0.91161f},
         {26, -0.06414f}, {29, 0.02734f}, {30, 0.47266f}, {31, 0.11719f}, {32, 0.75f},    {33, 0.5625f},
         {34, 0.9375f},   {35, 0.875f},   {99, 0.4375f}};
-    for (const auto& [number, expected] : atOneQuarter)
+    for (const auto& [number, expected] : atOneQuarter) {
         EXPECT_NEAR(engine::Eased(static_cast<Ease>(number), 0.25f), expected, 1e-4) << number;
+    }
     for (int number = 0; number <= 35; ++number) {
         EXPECT_NEAR(engine::Eased(static_cast<Ease>(number), 1e-6f), 0, 0.01) << number;
         EXPECT_NEAR(engine::Eased(static_cast<Ease>(number), 1 - 1e-6f), 1, 0.01) << number;

@@ -88,8 +88,9 @@ TEST_F(GameCodec, InputOfEveryDensitySurvivesPacking) {
     for (unsigned percent = 0; percent <= 100; ++percent) {
         for (const size_t size : {random() % 40, random() % 5000}) {
             std::string bytes(size, '\0');
-            for (char& byte : bytes)
+            for (char& byte : bytes) {
                 byte = static_cast<char>(random() % 100 < percent ? 1 + random() % 255 : 0);
+            }
             const std::string padded = bytes + std::string(-size % 8, '\0');
             ASSERT_EQ(ZeroPacking::Unpack(ZeroPacking::Pack(bytes)), padded) << percent << "% of " << size;
         }
@@ -120,8 +121,9 @@ TEST_F(GameCodec, MalformedPayloadsNameTheirFault) {
         {ZeroPacking::Pack(Hex("0100 0000 FFFFFFFF")), "invalid pos."},
         {ZeroPacking::Pack(Hex("0100 0000 03000000 010203")), "read invalid integer size (3)"},
     };
-    for (const auto& [payload, text] : cases)
+    for (const auto& [payload, text] : cases) {
         EXPECT_THAT([&] { Push(payload); }, ThrowsMessage<Error>(StrEq(text)));
+    }
 }
 
 TEST_F(GameCodec, AJsonReplyIsReadFromItsEnvelope) {

@@ -26,11 +26,13 @@ std::string Describe(const EventData& event) {
         return fmt::format("2006 {} {} {}", message.pack->ActionId, message.pack->ErrorCode,
                            message.resultData.value_or("none").c_str());
     }
-    if (const auto* error = dynamic_cast<const ServerErrorEvent*>(&event))
+    if (const auto* error = dynamic_cast<const ServerErrorEvent*>(&event)) {
         return fmt::format("2004 {} {} {}", error->value->actionId, error->value->code,
                            error->value->errorMsg);
-    if (const auto* text = dynamic_cast<const EventDataOf<std::string>*>(&event))
+    }
+    if (const auto* text = dynamic_cast<const EventDataOf<std::string>*>(&event)) {
         return event.name + " " + text->value;
+    }
     return event.name;
 }
 

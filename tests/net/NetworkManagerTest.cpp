@@ -19,8 +19,9 @@ constexpr int32_t kAnHour = 3600;
 std::string Describe(const EventData& event) {
     const auto* record = dynamic_cast<const EventDataLua*>(&event);
     if (!record) return event.name + " plain " + dynamic_cast<const EventDataOf<std::string>&>(event).value;
-    if (const auto buffer = record->value.AsObject<ByteBuffer>())
+    if (const auto buffer = record->value.AsObject<ByteBuffer>()) {
         return event.name + " " + Bytes::ToHex(buffer->ToBytes());
+    }
     return record->value.IsNone() ? event.name : event.name + " " + record->value.AsText();
 }
 
@@ -29,8 +30,9 @@ class WithManager : public Base {
 protected:
     WithManager() {
         NetworkManager::TimeoutSec = kAnHour;
-        for (const int32_t code : {2000, 2001, 2002, 2003, 2006})
+        for (const int32_t code : {2000, 2001, 2002, 2003, 2006}) {
             manager->AttachListener(code, [this](const auto& event) { events.push_back(Describe(*event)); });
+        }
     }
 
     void Connect(const std::string& host = "127.0.0.1") {

@@ -33,8 +33,9 @@ TcpPeer::TcpPeer(Mode mode) : mListener(socket(AF_INET, SOCK_STREAM, 0)) {
     sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
     auto* generic = reinterpret_cast<sockaddr*>(&address);
     socklen_t size = sizeof(address);
-    if (bind(mListener, generic, size) != 0 || getsockname(mListener, generic, &size) != 0)
+    if (bind(mListener, generic, size) != 0 || getsockname(mListener, generic, &size) != 0) {
         throw Error("no port is free");
+    }
     mPort = ntohs(address.sin_port);
 
     if (mode == Mode::Listening) listen(mListener, SOMAXCONN);

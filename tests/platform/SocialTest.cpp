@@ -23,8 +23,9 @@ protected:
         Configure(Json::Write(settings));
 
         Define(*activity, "InitFB");
-        for (const char* method : {"FBLogin", "ShareLink", "AppRequest", "LogAppEvent"})
+        for (const char* method : {"FBLogin", "ShareLink", "AppRequest", "LogAppEvent"}) {
             Define(manager, method);
+        }
         const auto token = std::make_shared<engine::HostObject>();
         token->Define("getUserId", Constant("77"));
         token->Define("getToken", Constant(kToken));

@@ -18,8 +18,9 @@ using namespace engine;
 // A card of 2 by 3 with corners of half a unit. Line 39 has a narrower piece than the others.
 std::string SmallDeck() {
     std::string text;
-    for (int line = 0; line < 52; ++line)
+    for (int line = 0; line < 52; ++line) {
         text += line == 38 ? "0,0,1.25,1|0,0,1,1\r\n" : "-1,-1.5,1,1.5|0.5,0.5,1,1\n";
+    }
     return text +
            "$1,-1|.96,-1.2|.85,-1.35|.7,-1.46|.5,-1.5=1,1|.96,1.2|.85,1.35|.7,1.46|.5,1.5"
            "=-.5,-1.5|-.7,-1.46|-.85,-1.35|-.96,-1.2|-1,-1=-.5,1.5|-.7,1.46|-.85,1.35|-.96,1.2|-1,1%0.2,0.3,"

@@ -40,8 +40,9 @@ TEST_F(EffectUtilTest, ARadarHasASpokeForEachValue) {
     const auto radar = ComUtil::GetMeshObj(values, 10, {1, 0, 0, 1});
     const auto filter = radar->GetComponent<MeshFilter>();
     const Vec3 expected[] = {{0, 0, 0}, {10, 0, 0}, {-2.5, 4.3301, 0}, {-0.25, -0.433, 0}};
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 4; ++i) {
         EXPECT_LT(glm::distance(filter->SharedMesh()->vertices.at(i), expected[i]), 1e-3);
+    }
     EXPECT_THAT(filter->SharedMesh()->triangles, ElementsAre(0, 2, 1, 0, 3, 2, 0, 1, 3));
     EXPECT_THAT(values, ElementsAre(250, 50, 5));
 

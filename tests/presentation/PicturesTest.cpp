@@ -270,8 +270,9 @@ TEST_F(ImageUtilThreads, TheScreenIsSavedAndLocalFilesLoadBack) {
 
     std::vector<std::shared_ptr<Texture>> loaded;
     for (const std::string& path :
-         {answers.back(), folder / "missing.png", folder.Write("notes.png", "text")})
+         {answers.back(), folder / "missing.png", folder.Write("notes.png", "text")}) {
         ComUtil::LoadLocalImage(path, [&](const auto& texture) { loaded.push_back(texture); });
+    }
     RunFrames();
     ASSERT_THAT(loaded, ElementsAre(testing::NotNull(), nullptr, nullptr));
     EXPECT_EQ(loaded[0]->Width(), 1100);

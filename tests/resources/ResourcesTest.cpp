@@ -236,8 +236,9 @@ TEST_F(ResourcesThreads, ASceneChangeFreesWhatIsNotKept) {
 TEST_F(ResourcesThreads, ACarriedGroupCachesABundleWholeOnlyForSeveralAssets) {
     EXPECT_EQ(LoadWholeGroup("Table"), ISceneLoad::kLoaded);
     EXPECT_THAT(trace, ElementsAre("finished"));
-    for (const char* name : {"ace", "king", "queen", "chip", "rules"})
+    for (const char* name : {"ace", "king", "queen", "chip", "rules"}) {
         EXPECT_NE(cache->GetAsset(name), nullptr);
+    }
     EXPECT_EQ(cache->GetAsset("stack"), nullptr);
     EXPECT_EQ(Logged("加载了无效的资源 assetName =joker"), 1);
     EXPECT_EQ(Logged("重复的添加资源 -----assetNane：ace"), 1);

@@ -13,8 +13,9 @@ namespace felt::test {
 using namespace engine;
 
 EngineTest::EngineTest() {
-    if (Application::IsQuitting())
+    if (Application::IsQuitting()) {
         throw std::logic_error("each engine test needs a process of its own: use ctest");
+    }
     mLogListener = [this](const std::string& text, LogKind kind) {
         const std::lock_guard lock(mLogMutex);
         mLog.emplace_back(text, kind);

@@ -32,8 +32,9 @@ public:
         : mRoot(root.empty() ? mOwnFolder.Path() : std::move(root)) {
         std::filesystem::copy(SourcePath("content"), Path("content"),
                               std::filesystem::copy_options::recursive);
-        for (const char* file : {"gamecfg.json", "settings.json"})
+        for (const char* file : {"gamecfg.json", "settings.json"}) {
             Write(file, Text::ReplaceAll(Read(file), kAddressInContent, web.Url()));
+        }
         Set("gamecfg.json", "port", server.SocketPort());
         Set("settings.json", "Net", Value::Map{{"serverIp", "127.0.0.1"}, {"port", server.SessionPort()}});
         if (content == Content::StartUpOnly) DropTheGame();
@@ -104,8 +105,9 @@ private:
     }
 
     static std::string Finish(Process& program) {
-        if (const int status = program.Wait())
+        if (const int status = program.Wait()) {
             throw Error("exit status {} after:\n{}", status, program.Output());
+        }
         return program.Output();
     }
 

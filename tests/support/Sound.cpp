@@ -35,12 +35,14 @@ std::string ToneWav(double hertz, double seconds) {
     Bytes::AppendLittleEndian<uint32_t>(file, 36 + 2 * frames);
     file += "WAVEfmt ";
     // The size of the format; PCM, mono; frames and bytes a second; 2 bytes a frame, 16 bits a sample.
-    for (const uint32_t word : {16u, 0x1'0001u, kRate, 2 * kRate, 0x10'0002u})
+    for (const uint32_t word : {16u, 0x1'0001u, kRate, 2 * kRate, 0x10'0002u}) {
         Bytes::AppendLittleEndian(file, word);
+    }
     file += "data";
     Bytes::AppendLittleEndian<uint32_t>(file, 2 * frames);
-    for (uint32_t i = 0; i < frames; ++i)
+    for (uint32_t i = 0; i < frames; ++i) {
         Bytes::AppendLittleEndian(file, static_cast<int16_t>(kToneLevel * std::sin(Phase(hertz, i))));
+    }
     return file;
 }
 

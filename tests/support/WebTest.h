@@ -35,8 +35,9 @@ public:
     // Runs frames until the back end has got `count` requests whose target contains `part`, and returns the
     // last of those.
     server::Request AwaitRequest(std::string_view part, size_t count = 1) {
-        if (!RunUntil([&] { return web.Requests(part).size() >= count; }))
+        if (!RunUntil([&] { return web.Requests(part).size() >= count; })) {
             throw Error("no request for {}", part);
+        }
         return web.Requests(part)[count - 1];
     }
 

@@ -23,8 +23,9 @@ class Showcase : public UiTest {
 protected:
     void SetUp() override {
         std::vector<Pixel> checks;
-        for (int i = 0; i < 64 * 64; ++i)
+        for (int i = 0; i < 64 * 64; ++i) {
             checks.push_back((i / 16 + i / 1024) % 2 ? kWhite : Pixel{200, 40, 50, 255});
+        }
         const auto texture = std::make_shared<Texture>(64, 64, checks);
         folder.Write("app/builtin/checks.png", texture->EncodePng());
         folder.Write("app/builtin/Showcase_ui.json", Files::Read(SourcePath("tests/ui/Showcase_ui.json")));

@@ -31,8 +31,9 @@ TEST_F(FileList, IsWrittenWithEveryKeyInOrder) {
 TEST_F(FileList, DoesNotReadWithAForeignFileNameOrWithoutItsKeys) {
     for (const char* name : {"../a.bytes", "/a.bytes", "b\\a.bytes", "prefs.json", ""})
         EXPECT_THROW(List("1.0.0", 1, Json::Write(Value::Map{{"fileName", name}})), felt::Error) << name;
-    for (const char* text : {"", "[]", "{}", R"({"ver": "1.0.0"})", R"({"ver": "1.0.0", "files": [null]})"})
+    for (const char* text : {"", "[]", "{}", R"({"ver": "1.0.0"})", R"({"ver": "1.0.0", "files": [null]})"}) {
         EXPECT_THROW(VerInfo::Parse(text), felt::Error) << text;
+    }
 }
 
 TEST_F(FileList, TheFirstPartThatDiffersDecidesWhichVersionIsNewer) {
@@ -41,8 +42,9 @@ TEST_F(FileList, TheFirstPartThatDiffersDecidesWhichVersionIsNewer) {
         {"1.2.9", "1.10.0", Optional}, {"1.2.3", "1.2.4.0", Optional},   {"2.0.0", "1.5.0", None},
         {"1.3.0", "1.2.9", None},      {"1.2", "1.0.0", WholePackage},   {"1.x.0", "1.1.0", Optional},
     };
-    for (const auto& [held, offered, expected] : cases)
+    for (const auto& [held, offered, expected] : cases) {
         EXPECT_EQ(List(held, 1)->CompareTo(*List(offered, 1)), expected) << held << " to " << offered;
+    }
 }
 
 TEST_F(FileList, ComparisonListsWhatTheDeviceLacks) {

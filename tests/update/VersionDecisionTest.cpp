@@ -79,8 +79,9 @@ TEST_F(VersionDecision, APermissionNamesWhitelists) {
     RemotelyVersionInfo reply;
     for (reply.whitelist_type = -1; reply.whitelist_type <= 8; ++reply.whitelist_type) {
         std::string row;
-        for (int permission = 0; permission <= 10; ++permission)
+        for (int permission = 0; permission <= 10; ++permission) {
             row += reply.IsWhitelist(permission) ? 'x' : '.';
+        }
         EXPECT_EQ(row, admitted[reply.whitelist_type + 1]) << reply.whitelist_type;
     }
 }
@@ -89,8 +90,9 @@ TEST_F(VersionDecision, AppliesTheLastServerNodeAndNothingOfAReplyWithoutAddress
     EXPECT_EQ(updates.ParseVersionInfo(R"({"address_list": {"port": 1}, "server_node_list": [{"port": 2},
         {"ip": "127.0.0.3", "port": 3, "resource_address": "r", "url_address": "u", "android_address": "a"}]})"),
               0);
-    for (const char* text : {"", "<html>", "{}", R"({"address_list": null})", R"({"version_list": 3})"})
+    for (const char* text : {"", "<html>", "{}", R"({"address_list": null})", R"({"version_list": 3})"}) {
         EXPECT_EQ(updates.ParseVersionInfo(text), -1) << text;
+    }
 
     const LocalGameCfgData& config = LocalConfig();
     EXPECT_EQ(std::tie(config.IP, config.port, config.OSSROOT, config.Url, config.FullPackUrl),

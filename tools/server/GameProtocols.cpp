@@ -37,8 +37,9 @@ std::string AnswerRequest(std::string_view payload) {
 
 std::string AnswerSession(std::string_view& stream) {
     std::string answer;
-    while (const auto payload = RequestFrame::Take(stream))
+    while (const auto payload = RequestFrame::Take(stream)) {
         answer += ReplyFrame::Encode(AnswerRequest(*payload));
+    }
     return answer;
 }
 

@@ -57,8 +57,9 @@ std::vector<Release> Releases(const Server& server, const Request& request) {
     for (const auto& numbered : fs::directory_iterator(fs::path(storage) / package, ignored)) {
         const auto number = Text::ParseInteger(numbered.path().filename().string());
         for (const auto& dotted : fs::directory_iterator(numbered, ignored)) {
-            if (number && Files::IsFile(dotted.path() / "and" / (package + "ver.txt")))
+            if (number && Files::IsFile(dotted.path() / "and" / (package + "ver.txt"))) {
                 releases.push_back({*number, dotted.path().filename()});
+            }
         }
     }
     std::ranges::sort(releases, {}, &Release::number);

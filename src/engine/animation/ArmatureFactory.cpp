@@ -46,8 +46,9 @@ void LoadData(const std::string& path, const std::string& name, float scale) {
         const Value file = ReadFile(path);
         const std::string dataName = NameOf(file, name);
         std::vector<Entry> read;
-        for (const Value& armature : Within("armatures", [&] { return file["armatures"].AsList(); }))
+        for (const Value& armature : Within("armatures", [&] { return file["armatures"].AsList(); })) {
             read.push_back({dataName, std::make_shared<Rig>(armature, scale)});
+        }
         std::erase_if(sArmatures, [&](const Entry& entry) { return entry.dataName == dataName; });
         sArmatures.insert(sArmatures.begin(), read.begin(), read.end());
     });

@@ -19,8 +19,9 @@ Mat4 Moved(Mat4 parent, const BonePose& pose) {
 void RigRenderer::SetRig(std::shared_ptr<const Rig> rig, std::shared_ptr<const Atlas> atlas) {
     for (const Rig::Bone& bone : rig->bones) {
         for (const std::string& image : bone.images) {
-            if (!atlas->regions.contains(image))
+            if (!atlas->regions.contains(image)) {
                 throw Error("the atlas has no region \"{}\" for the bone \"{}\"", image, bone.name);
+            }
         }
     }
     ClearAnimations();
@@ -48,8 +49,9 @@ void RigRenderer::Build(Triangles& out) const {
 }
 
 std::shared_ptr<Playback> RigRenderer::NewPlayback(const std::string& name, int playTimes) const {
-    if (HasAnimation(name))
+    if (HasAnimation(name)) {
         return std::make_shared<Playback>(std::shared_ptr<const Clip>(mRig, mRig->FindClip(name)), playTimes);
+    }
     LogStream::Error(fmt::format("{} has no animation \"{}\"", Owner().name, name));
     return nullptr;
 }

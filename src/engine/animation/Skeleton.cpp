@@ -23,8 +23,9 @@ void Skeleton::RaiseComplete(std::shared_ptr<Playback> entry) {
 void Skeleton::OnFrame() {
     Tracks ended;
     for (int track = 0; track < kTracks; ++track) {
-        if (mTracks[track] && mTracks[track]->Advance(Time::Delta() * timeScale))
+        if (mTracks[track] && mTracks[track]->Advance(Time::Delta() * timeScale)) {
             ended[track] = mTracks[track];
+        }
     }
     ShowPose(mTracks);
     for (const auto& entry : ended) {

@@ -24,8 +24,9 @@ void FindFiles(const fs::path& folder, std::string_view lowerPath, std::vector<s
     for (const auto& entry : fs::directory_iterator(folder, ignored)) {
         const std::string name = Text::ToLower(entry.path().filename().string());
         if (slash == std::string_view::npos) {
-            if (entry.is_regular_file(ignored) && Files::Stem(name) == lowerPath)
+            if (entry.is_regular_file(ignored) && Files::Stem(name) == lowerPath) {
                 found.push_back(entry.path());
+            }
         } else if (name == lowerPath.substr(0, slash)) {
             FindFiles(entry.path(), lowerPath.substr(slash + 1), found);
         }

@@ -100,8 +100,9 @@ std::shared_ptr<Asset> Bundle::Load(Entry& entry, const std::function<std::strin
         return nullptr;
     }
     entry.asset = asset;
-    if (const auto prefab = std::dynamic_pointer_cast<Prefab>(asset))
+    if (const auto prefab = std::dynamic_pointer_cast<Prefab>(asset)) {
         prefab->Link([this](const std::string& named, AssetType type) { return LoadAsset(named, type); });
+    }
     return asset;
 }
 

@@ -35,8 +35,9 @@ void AddEntry(zip* archive, const ZipEntry& entry, int level, const DateTime& da
 
 std::string ReadAll(zip_source_t* source) {
     zip_stat_t stat;
-    if (zip_source_stat(source, &stat) < 0 || zip_source_open(source) < 0)
+    if (zip_source_stat(source, &stat) < 0 || zip_source_open(source) < 0) {
         throw Error("cannot write an archive");
+    }
     std::string bytes(static_cast<size_t>(stat.size), '\0');
     zip_source_read(source, bytes.data(), bytes.size());
     zip_source_close(source);

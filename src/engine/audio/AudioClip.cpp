@@ -30,8 +30,9 @@ double OggLength(std::string_view file) {
     constexpr size_t kCountInPage = 6;
 
     const auto rate = Bytes::ReadLittleEndian<uint32_t>(file, kFirstPacket + kRateInPacket);
-    if (!file.substr(kFirstPacket).starts_with(kVorbisMark) || rate == 0)
+    if (!file.substr(kFirstPacket).starts_with(kVorbisMark) || rate == 0) {
         throw Error("it is not Vorbis sound");
+    }
     const auto count = Bytes::ReadLittleEndian<int64_t>(file, file.rfind(kOggPageMark) + kCountInPage);
     return static_cast<double>(count) / rate;
 }

@@ -110,8 +110,9 @@ bool Channel::HasEnded() const {
 
 void Channel::SetPaused(bool paused) {
     // Resuming a channel that is not paused would put off its end.
-    if (sState == State::Open && paused != (Mix_Paused(mIndex) != 0))
+    if (sState == State::Open && paused != (Mix_Paused(mIndex) != 0)) {
         (paused ? Mix_Pause : Mix_Resume)(mIndex);
+    }
 }
 
 void Channel::SetVolume(float volume) {

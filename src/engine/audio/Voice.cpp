@@ -46,8 +46,9 @@ void Voice::SetVolume(float volume) {
 }
 
 void Voice::SetLoop(bool loop) {
-    if (std::exchange(mLoop, loop) != loop && mChannel)
+    if (std::exchange(mLoop, loop) != loop && mChannel) {
         mChannel->EndAfter(loop ? -1 : mClip->Length() - mPosition);
+    }
 }
 
 void Voice::Stop() {
@@ -78,8 +79,9 @@ void Voice::Begin() {
     const AudioClip::State state = mClip->LoadState();
     if (state == AudioClip::State::Failed) return Stop();
     mBegun = state == AudioClip::State::Loaded;
-    if (auto samples = mBegun ? mClip->Samples() : nullptr)
+    if (auto samples = mBegun ? mClip->Samples() : nullptr) {
         mChannel.emplace(std::move(samples), mLoop, mVolume);
+    }
 }
 
 bool Voice::IsResting() const {

@@ -95,8 +95,9 @@ ObjectPtr ReceiverAtPointer(const SceneObject* except = nullptr) {
     };
     for (SceneObject* root : DrawingRoots()) {
         if (isCovered && isCovered(sState.position, root)) continue;
-        if (const auto hit = SceneDrawing::Pick(sState.position, root, accept))
+        if (const auto hit = SceneDrawing::Pick(sState.position, root, accept)) {
             return Shared(ReceiverOf(hit->Owner()));
+        }
     }
     return nullptr;
 }

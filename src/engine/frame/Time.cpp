@@ -48,8 +48,9 @@ float Scale() {
 }
 
 void SetScale(float scale) {
-    if (!(scale >= 0 && scale <= kMaxScale))
+    if (!(scale >= 0 && scale <= kMaxScale)) {
         throw Error("the time scale must be between 0 and {}", kMaxScale);
+    }
     sScale = scale;
 }
 

@@ -45,8 +45,9 @@ void WindowCanvas::DrawTriangles(const Texture* texture, std::span<const Vertex>
     mVertices.clear();
     mColors.clear();
     for (; vertices.size() >= 3; vertices = vertices.subspan(3)) {
-        if (IsDrawable(vertices.first<3>()))
+        if (IsDrawable(vertices.first<3>())) {
             mVertices.insert(mVertices.end(), &vertices[0], &vertices[0] + 3);
+        }
     }
     if (mVertices.empty()) return;
     for (Vertex& vertex : mVertices) {

@@ -27,8 +27,9 @@ void DrawList::Reset(const Mat4& worldToScreen) {
 void DrawList::Add(const Renderer& renderer) {
     const size_t firstVertex = mVertices.size();
     renderer.Build(mVertices);
-    for (WorldVertex& vertex : std::span(mVertices).subspan(firstVertex))
+    for (WorldVertex& vertex : std::span(mVertices).subspan(firstVertex)) {
         vertex.position = Vec3(mToScreen * glm::vec4(vertex.position, 1));
+    }
 
     const bool solid = renderer.IsSolid();
     Batch batch{&renderer, mTriangles.size(), 0, std::numeric_limits<float>::lowest()};
@@ -66,8 +67,9 @@ void DrawList::Draw(Canvas& canvas, Color tint) {
         const Color color = material.color * tint;
         mOutput.clear();
         for (size_t i = batch.firstTriangle; i < batch.endTriangle; ++i) {
-            for (const WorldVertex& vertex : std::span(mVertices).subspan(mTriangles[i].firstVertex, 3))
+            for (const WorldVertex& vertex : std::span(mVertices).subspan(mTriangles[i].firstVertex, 3)) {
                 mOutput.push_back({vertex.position, {vertex.uv.x, 1 - vertex.uv.y}, vertex.color * color});
+            }
         }
         canvas.DrawTriangles(batch.renderer->GetTexture(), mOutput, material.blend);
     }

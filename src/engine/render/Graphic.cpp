@@ -15,8 +15,9 @@ const VertexStream& Graphic::BuildMesh() const {
 
 void Graphic::Build(Triangles& out) const {
     const Mat4 toWorld = GetTransform().LocalToWorld();
-    for (const GraphicVertex& vertex : BuildMesh().Vertices())
+    for (const GraphicVertex& vertex : BuildMesh().Vertices()) {
         out.push_back({Vec3(toWorld * glm::vec4(vertex.position, 0, 1)), vertex.uv, vertex.color.ToColor()});
+    }
 }
 
 void Graphic::Populate(VertexStream& mesh) const {

@@ -33,8 +33,9 @@ const std::string& Transform::Name() const {
 
 void Transform::SetParent(Transform* parent, bool keepWorldPose) {
     if (parent == mParent) return;
-    if (!IsAlive() || (parent && !parent->IsAlive()))
+    if (!IsAlive() || (parent && !parent->IsAlive())) {
         throw Error("a destroyed object has no place in the tree");
+    }
     int depth = Height();
     for (const Transform* above = parent; above; above = above->mParent, ++depth) {
         if (above == this) throw Error("{} cannot become a child of itself or of its own child", Name());

@@ -108,8 +108,9 @@ int64_t MemoryMegabytes() {
 std::string Language() {
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* locale = std::getenv(variable);
-        if (locale && *locale)
+        if (locale && *locale) {
             return Regex("^[a-z]{2}(?![a-z])").Find(Text::ValidUtf8(locale)).value_or("en");
+        }
     }
     return "en";
 }

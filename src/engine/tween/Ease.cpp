@@ -62,8 +62,9 @@ float Shaped(Curve in, int shape, float t) {
 float Flashed(Ease ease, float t) {
     const int leg = static_cast<int>(t * kFlashLegs);
     float along = t * kFlashLegs - static_cast<float>(leg);
-    if (ease != Ease::Flash)
+    if (ease != Ease::Flash) {
         along = Shaped(Power<2>, static_cast<int>(ease) - static_cast<int>(Ease::InFlash), along);
+    }
     return leg % 2 == 0 ? along : 1 - along;
 }
 

@@ -23,8 +23,9 @@ std::vector<std::string> Resolve(const std::string& host) {
     for (const addrinfo* result = results; result; result = result->ai_next) {
         char text[NI_MAXHOST];
         if (getnameinfo(result->ai_addr, result->ai_addrlen, text, sizeof text, nullptr, 0, NI_NUMERICHOST) !=
-            0)
+            0) {
             continue;
+        }
         if (std::find(addresses.begin(), addresses.end(), text) == addresses.end()) addresses.push_back(text);
     }
     if (addresses.empty()) throw Error("\"{}\" has no address", host);

@@ -14,8 +14,9 @@ void ByteBuffer::WriteCounted(std::string_view bytes) {
 template <class Length>
 std::string ByteBuffer::ReadCounted() {
     const auto length = Bytes::ReadLittleEndian<Length>(mBytes, mPosition);
-    if (std::cmp_less(length, 0) || std::cmp_greater(length, Remaining() - sizeof(Length)))
+    if (std::cmp_less(length, 0) || std::cmp_greater(length, Remaining() - sizeof(Length))) {
         throw Error("the buffer does not hold the {} bytes that it announces", length);
+    }
     const size_t start = mPosition + sizeof(Length);
     mPosition = start + length;
     return mBytes.substr(start, length);

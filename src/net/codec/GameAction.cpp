@@ -52,8 +52,9 @@ std::shared_ptr<GameAction> ActionFactory::Create(int32_t actionId) {
 }
 
 std::shared_ptr<GameAction> ActionFactory::Create(const Value& actionId) {
-    if (!actionId.Is(Value::Kind::Integer) || !std::in_range<int32_t>(actionId.AsInteger()))
+    if (!actionId.Is(Value::Kind::Integer) || !std::in_range<int32_t>(actionId.AsInteger())) {
         throw Error("an action id must be a 32-bit integer");
+    }
     return Create(static_cast<int32_t>(actionId.AsInteger()));
 }
 

@@ -18,8 +18,9 @@ constexpr size_t kSubCmdOffset = 7;
 }  // namespace
 
 std::string ScriptFrame::Encode() const {
-    if (!std::in_range<uint16_t>(body.size()))
+    if (!std::in_range<uint16_t>(body.size())) {
         throw Error("a body of {} bytes is above the limit of {}", body.size(), UINT16_MAX);
+    }
     std::string frame(kMagic);
     Bytes::AppendBigEndian(frame, static_cast<uint16_t>(body.size()));
     Bytes::AppendBigEndian(frame, mainCmd);

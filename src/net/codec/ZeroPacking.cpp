@@ -88,8 +88,9 @@ std::string Pack(std::string_view bytes) {
     }
 
     packed.resize(out - packed.data());
-    if (packed.size() > MaxPackedSize(bytes.size()))
+    if (packed.size() > MaxPackedSize(bytes.size())) {
         throw Error("packing error, return size={}", packed.size());
+    }
     return packed;
 }
 

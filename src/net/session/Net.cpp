@@ -45,8 +45,9 @@ void Net::OnCreate() {
 void Net::ConnectedServer() {
     const auto reachability = engine::Device::NetworkReachability();
     Log::LogFormat("开始连接游戏服务器{}", engine::Device::ReachabilityName(reachability));
-    if (reachability == engine::Device::Reachability::NotReachable)
+    if (reachability == engine::Device::Reachability::NotReachable) {
         return QueueEvent(EventDef::ServerConnectFailure, std::string("当前网络没有连接"));
+    }
 
     Close();
     SetWriterAddress(serverIp, port);
@@ -116,8 +117,9 @@ void Net::HandleReply(const std::shared_ptr<SocketPackage>& reply) {
 void Net::OnPushCallback(const std::shared_ptr<SocketPackage>& package) {
     Guarded([&] {
         if (!package) throw Error("a push needs a package");
-        if (package->ActionId != ActionIds::kTextHeartbeat)
+        if (package->ActionId != ActionIds::kTextHeartbeat) {
             Accept(package, ActionFactory::Create(package->ActionId));
+        }
     });
 }
 
@@ -125,8 +127,9 @@ void Net::Accept(const std::shared_ptr<SocketPackage>& package, const std::share
     // Copies, since the gate may replace itself or change the package.
     const auto gate = CommonCallback;
     const auto reader = package->Reader;
-    if ((gate && !gate(reader)) || !action || !reader || !action->TryDecodePackage(*reader))
+    if ((gate && !gate(reader)) || !action || !reader || !action->TryDecodePackage(*reader)) {
         return Log::Debug("Decode package fail.");
+    }
     OnServerResponse(package, action->GetResponseData());
 }
 
@@ -148,8 +151,9 @@ void Net::RaiseResponse(std::shared_ptr<NetPackage> package, std::optional<std::
 }
 
 void Net::HandleEvent(const std::shared_ptr<EventData>& event) {
-    if (event && event->name == EventKey(EventDef::ServerColsed).name)
+    if (event && event->name == EventKey(EventDef::ServerColsed).name) {
         ReportError(0, kDisconnectedCode, "与服务器主动断开连接");
+    }
 }
 
 void Net::ReportError(int32_t actionId, int32_t code, const std::string& message) {

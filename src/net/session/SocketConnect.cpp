@@ -70,8 +70,9 @@ SocketConnect::SocketConnect(EventDispatcherNode& events, std::string host, int3
       HearInterval(hearInterval) {}
 
 void SocketConnect::EnsureConnected() {
-    if (mConnection.GetState() != TcpConnection::State::Closed)
+    if (mConnection.GetState() != TcpConnection::State::Closed) {
         return mEvents.QueueEvent(EventDef::ServerConnectFinish);
+    }
     if (engine::Device::NetworkReachability() == engine::Device::Reachability::NotReachable) return;
 
     const std::string answer = IPv6SupportMidleware::getIPType(mHost, std::to_string(mPort));
@@ -198,8 +199,9 @@ void SocketConnect::OnEndOfStream() {
 }
 
 void SocketConnect::OnFailure(TcpConnection::Failure failure, const std::string& text) {
-    if (failure != TcpConnection::Failure::Broken)
+    if (failure != TcpConnection::Failure::Broken) {
         return mConnection.Post([this, text] { mEvents.QueueEvent(EventDef::ServerConnectFailure, text); });
+    }
     DropRequests();
     mConnection.Post([this] { mEvents.QueueEvent(EventDef::ServerColsed); });
 }

@@ -41,8 +41,9 @@ constexpr Seconds kRestingTickPeriod(0.25);
 Addresses LookUp(const std::string& host) {
     try {
         Addresses addresses;
-        for (const std::string& text : engine::Dns::Resolve(host))
+        for (const std::string& text : engine::Dns::Resolve(host)) {
             addresses.push_back(asio::ip::make_address(text));
+        }
         return addresses;
     } catch (const std::exception&) {
         return {};
@@ -98,8 +99,9 @@ public:
 
     void Flush() {
         std::unique_lock lock(mProgressMutex);
-        while (mUnwritten > 0 && mState == State::Connected && !engine::Application::IsQuitting())
+        while (mUnwritten > 0 && mState == State::Connected && !engine::Application::IsQuitting()) {
             mProgress.wait_for(lock, kTickPeriod);
+        }
     }
 
 private:
@@ -120,14 +122,17 @@ private:
     void Tick() {
         Seconds pause = kTickPeriod;
         if (mState == State::Connecting) {
-            if (mLookUp.valid() && mLookUp.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+            if (mLookUp.valid() && mLookUp.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
                 Connect(mLookUp.get());
-            if (mOptions.connectTimeout && IsOlder(mOpenedAt, *mOptions.connectTimeout))
+            }
+            if (mOptions.connectTimeout && IsOlder(mOpenedAt, *mOptions.connectTimeout)) {
                 throw Error(EventDef::ConnectTimeoutMsg);
+            }
         } else {
             if (!mOutbox.empty() &&
-                IsOlder(std::max(mOutbox.front().queuedAt, mConnectedAt), mOptions.sendTimeout))
+                IsOlder(std::max(mOutbox.front().queuedAt, mConnectedAt), mOptions.sendTimeout)) {
                 throw Error("the send timed out");
+            }
             pause = std::clamp(Seconds(mListener.OnTick()), kTickPeriod, kRestingTickPeriod);
         }
         mTimer.expires_after(std::chrono::ceil<std::chrono::milliseconds>(pause));
@@ -179,9 +184,10 @@ private:
             Outgoing& next = mOutbox.front();
             asio::error_code error;
             next.written += mSocket.write_some(asio::buffer(next.frame) + next.written, error);
-            if (error == asio::error::would_block)
+            if (error == asio::error::would_block) {
                 return mSocket.async_wait(tcp::socket::wait_write,
                                           [this](asio::error_code) { WriteOutbox(); });
+            }
             if (error) return Fail(Failure::Broken, error.message());
             if (next.written < next.frame.size()) continue;
             mOutbox.pop_front();

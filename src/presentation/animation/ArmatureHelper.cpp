@@ -15,8 +15,9 @@ constexpr float kPixelsPerUnit = 100;
 }  // namespace
 
 ArmatureHelper* ArmatureHelper::Instance() {
-    if (!SingleInstance::Instance())
+    if (!SingleInstance::Instance()) {
         engine::SceneObject::Create(kObjectName)->AddComponent<ArmatureHelper>()->SetInstance();
+    }
     return SingleInstance::Instance();
 }
 

@@ -83,8 +83,9 @@ void PokerMeshAnimo::updateMeshByCone(engine::Mesh& mesh, const std::vector<Vec3
     mesh.vertices = v;
     if (an > 0 && std::isfinite(an)) {
         const ConeAngle theta{std::sin(an), std::cos(an)};
-        for (Vec3& p : mesh.vertices)
+        for (Vec3& p : mesh.vertices) {
             p = center.y < 0 ? curlTurnUp(p, theta, isBack) : curlTurnDown(p, theta, isBack);
+        }
     }
     mesh.RecalculateNormals();
 }

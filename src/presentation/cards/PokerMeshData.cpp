@@ -31,8 +31,9 @@ std::vector<std::string> SplitInto(std::string_view text, char separator, size_t
 
 float ParseFloat(std::string_view text) {
     const auto number = Text::ParseNumber(Text::Trim(text));
-    if (!number || !std::isfinite(static_cast<float>(*number)))
+    if (!number || !std::isfinite(static_cast<float>(*number))) {
         throw Error("\"{}\" is not a number", Text::Trim(text));
+    }
     return static_cast<float>(*number);
 }
 
@@ -114,8 +115,9 @@ std::shared_ptr<engine::Mesh> PokerMeshData::GetPaiBackMesh() {
 
 std::vector<PokerMeshData::MeshPaiData> PokerMeshData::GetMeshData(std::string_view data) {
     std::vector<MeshPaiData> pieces;
-    for (const std::string& piece : Text::Split(data, '='))
+    for (const std::string& piece : Text::Split(data, '=')) {
         Within(fmt::format("piece {}", pieces.size() + 1), [&] { pieces.emplace_back(piece); });
+    }
     return pieces;
 }
 
@@ -180,8 +182,9 @@ void PokerMeshData::RectangleAngleToMesh(const std::vector<Vec3>& datas, const E
     vectorList.push_back(first.x > 0 ? Vec3(last.x, first.y, kBackZ) : Vec3(first.x, last.y, kBackZ));
     vectorList.insert(vectorList.end(), datas.begin(), datas.end());
     uvList.resize(vectorList.size(), Vec2(uvs.left, uvs.bottom));
-    for (int32_t point = centre + 1; point + 1 < static_cast<int32_t>(vectorList.size()); ++point)
+    for (int32_t point = centre + 1; point + 1 < static_cast<int32_t>(vectorList.size()); ++point) {
         trianglesList.insert(trianglesList.end(), {centre, point, point + 1, centre, point + 1, point});
+    }
 }
 
 void PokerMeshData::RectangleSideToMesh(int startIdx, const Edges& uvs) {

@@ -11,8 +11,9 @@ public:
     int sortingOrder = 0;
 
     void OnFirstFrame() override {
-        if (const auto renderer = Owner().GetComponent<engine::Renderer>())
+        if (const auto renderer = Owner().GetComponent<engine::Renderer>()) {
             renderer->sortingOrder = sortingOrder;
+        }
     }
 };
 

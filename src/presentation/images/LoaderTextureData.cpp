@@ -59,8 +59,9 @@ void LoaderTextureData::LoadTexture() {
 
 // A callback that asks again after a failure waits for its own download, not for this answer.
 void LoaderTextureData::PeekAllLoadEndList() {
-    for (const LoadEnd& callback : std::exchange(onLoadEnds, {}))
+    for (const LoadEnd& callback : std::exchange(onLoadEnds, {})) {
         Guarded([&] { callback(Exists(texture) ? texture : nullptr, currentLoadUrl); });
+    }
 }
 
 void LoaderTextureData::Accept(const engine::WebRequest& answer, const std::string& requestUrl) {
@@ -78,8 +79,9 @@ void LoaderTextureData::Accept(const engine::WebRequest& answer, const std::stri
     }
 
     texture = picture;
-    if (const auto path = GetCachePath(); path && isCache && !fromCache)
+    if (const auto path = GetCachePath(); path && isCache && !fromCache) {
         ResMgr::WriteAllBytes(*path, answer.Bytes());
+    }
 }
 
 std::optional<std::string> LoaderTextureData::CachedFileUrl() const {

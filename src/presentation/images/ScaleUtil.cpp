@@ -55,8 +55,9 @@ struct Scaling {
 
     void PointScale(ThreadData band) const {
         for (int y = band.start; y < band.end; ++y) {
-            for (int x = 0; x < w2; ++x)
+            for (int x = 0; x < w2; ++x) {
                 newColors[y * w2 + x] = At(static_cast<int>(x * ratioX), static_cast<int>(y * ratioY));
+            }
         }
     }
 };
@@ -66,8 +67,9 @@ void RunInBands(const Scaling& scaling, void (Scaling::*scale)(ThreadData) const
     const int bands = std::clamp(engine::Device::ProcessorCount(), 1, rows);
     const int rowsPerBand = rows / bands;
     std::vector<std::jthread> workers;
-    for (int k = 0; k < bands - 1; ++k)
+    for (int k = 0; k < bands - 1; ++k) {
         workers.emplace_back([&, k] { (scaling.*scale)({k * rowsPerBand, (k + 1) * rowsPerBand}); });
+    }
     (scaling.*scale)({(bands - 1) * rowsPerBand, rows});
 }
 

@@ -50,16 +50,18 @@ constexpr bool IsRephAt(std::u32string_view text, std::ptrdiff_t index) {
 constexpr std::ptrdiff_t ConjunctStart(std::u32string_view text, std::ptrdiff_t last,
                                        std::ptrdiff_t barrier = 0) {
     while (last > barrier && IsBanglaBanjonborno(CharAt(text, last)) &&
-           IsBanglaHalant(CharAt(text, last - 1)))
+           IsBanglaHalant(CharAt(text, last - 1))) {
         last -= 2;
+    }
     return last;
 }
 
 // The position after the conjunct that begins at `first`; never beyond the text.
 constexpr std::ptrdiff_t ConjunctEnd(std::u32string_view text, std::ptrdiff_t first) {
     while (first + 2 < std::ssize(text) && IsBanglaBanjonborno(text[first]) &&
-           IsBanglaHalant(text[first + 1]))
+           IsBanglaHalant(text[first + 1])) {
         first += 2;
+    }
     return first < std::ssize(text) ? first + 1 : std::ssize(text);
 }
 

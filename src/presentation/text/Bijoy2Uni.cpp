@@ -23,8 +23,9 @@ bool IsBlank(char32_t c) {
 void MoveSignsAwayFromHalant(std::u32string& text, std::ptrdiff_t i) {
     if (i == 0 || i >= std::ssize(text) - 1) return;
     const auto before = text.begin() + i - 1;
-    if (IsBanglaHalant(text[i]) && (IsKar(*before) || IsNasalOrVisarga(*before)))
+    if (IsBanglaHalant(text[i]) && (IsKar(*before) || IsNasalOrVisarga(*before))) {
         std::rotate(before, before + 1, before + 3);
+    }
     if (IsRephAt(text, i - 1) && IsKar(text[i + 1])) std::rotate(before, before + 2, before + 3);
 }
 
@@ -39,8 +40,9 @@ std::ptrdiff_t MovePreKar(std::u32string& text, std::ptrdiff_t from) {
     const std::ptrdiff_t to = ConjunctEnd(text, from + 1) - 1;
     std::rotate(text.begin() + from, text.begin() + from + 1, text.begin() + to + 1);
     const char32_t rightPart = CharAt(text, to + 1);
-    if (text[to] == kEKar && (rightPart == kAaKar || rightPart == kAuLengthMark))
+    if (text[to] == kEKar && (rightPart == kAaKar || rightPart == kAuLengthMark)) {
         text.replace(to, 2, 1, rightPart == kAaKar ? kOKar : kAuKar);
+    }
     return to;
 }
 

@@ -19,8 +19,9 @@ ConversionMap UnicodeToBangla::GetDicFromJson(const std::string& jsonPath) {
     return Within(jsonPath, [&] {
         const Value members = Json::Parse(asset->Text());
         ConversionMap map;
-        for (const auto& [pattern, value] : members.AsMap())
+        for (const auto& [pattern, value] : members.AsMap()) {
             map.Add(pattern, value.Is(Value::Kind::Text) ? std::optional(value.AsText()) : std::nullopt);
+        }
         return map;
     });
 }

@@ -25,8 +25,9 @@ constexpr std::pair<char32_t, char32_t> kNuktaLetterBases[] = {
 
 void ReplaceAll(std::u32string& text, const std::u32string& from, const std::u32string& to,
                 size_t start = 0) {
-    for (size_t at = text.find(from, start); at != kNotFound; at = text.find(from, at + to.size()))
+    for (size_t at = text.find(from, start); at != kNotFound; at = text.find(from, at + to.size())) {
         text.replace(at, from.size(), to);
+    }
 }
 
 void PairQuotes(std::u32string& text, char32_t straight, char32_t opening, char32_t closing) {
@@ -75,8 +76,9 @@ std::string SwapShortIs(const std::string& original, bool passNukta) {
     for (size_t k = 1; k < text.size(); ++k) {
         if (text[k] != kShortI || text[k - 1] == ' ') continue;
         std::swap(text[k - 1], text[k]);
-        if (passNukta && text[k] == kNukta && k > 1 && text[k - 2] != ' ')
+        if (passNukta && text[k] == kNukta && k > 1 && text[k - 2] != ' ') {
             std::swap(text[k - 2], text[k - 1]);
+        }
     }
     return Text::FromUtf32(text);
 }
@@ -92,8 +94,9 @@ std::string UnicodeToKrutidev::UnicodeToKrutiDev(const std::string& unicode_subs
     MoveRephs(text);
 
     std::string converted = Text::FromUtf32(text);
-    for (const KrutiDevRow& row : KrutiDevTable())
+    for (const KrutiDevRow& row : KrutiDevTable()) {
         converted = Text::ReplaceAll(converted, row.unicode, row.font);
+    }
     return converted;
 }
 

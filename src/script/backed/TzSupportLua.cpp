@@ -21,8 +21,9 @@ void ShowWindow(const std::string& uiName, const Value& param, const script::Scr
     UIMgr& windows = UIMgr::Require();
     const auto create = [uiName, lunFun] {
         const auto window = CallNew<LuaWindow>(lunFun);
-        if (!window)
+        if (!window) {
             throw Error("the class of the window \"{}\" has no New that returns a LuaWindow", uiName);
+        }
         window->windName = uiName;
         return window;
     };

@@ -575,8 +575,9 @@ struct Converter<std::function<Result(Args...)>> : Converter<ScriptFunction> {
 
     static void Push(lua_State* L, const Function& function) {
         if (!function) return Stack::PushNil(L);
-        if (const Caller* caller = function.template target<Caller>())
+        if (const Caller* caller = function.template target<Caller>()) {
             return script::Push(L, caller->function);
+        }
         PushNativeFunction(L, "callback", Erase<void>(function));
     }
 };

@@ -204,8 +204,9 @@ public:
     void Load(const std::string& descriptorSet) {
         const proto::LogSilencer silencer;
         proto::FileDescriptorSet set;
-        if (!set.ParseFromString(descriptorSet) || set.file().empty())
+        if (!set.ParseFromString(descriptorSet) || set.file().empty()) {
             throw Error("this is no descriptor set");
+        }
         for (const proto::FileDescriptorProto& file : set.file()) {
             mFirstError.clear();
             if (!mPool.BuildFileCollectingErrors(file, this)) throw Error("{}: {}", file.name(), mFirstError);

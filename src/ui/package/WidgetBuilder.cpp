@@ -103,8 +103,9 @@ std::shared_ptr<Widget> WidgetBuilder::BuildWidget(Package& package, const Value
         if (!description.Has("src")) component->OnBuilt();
     }
     for (const auto& [key, value] : description.AsMap()) {
-        if (std::ranges::count(kStructureKeys, key) == 0)
+        if (std::ranges::count(kStructureKeys, key) == 0) {
             Within(key, [&] { SetKey(package, *widget, key, value); });
+        }
     }
     return widget;
 }

@@ -3,8 +3,9 @@
 namespace felt::ui {
 
 void Graph::SetNativeObject(std::shared_ptr<Wrapper> wrapper) {
-    if (const auto other = wrapper ? wrapper->mHost.lock() : nullptr)
+    if (const auto other = wrapper ? wrapper->mHost.lock() : nullptr) {
         static_cast<Graph&>(*other).mWrapper = nullptr;
+    }
     if (mWrapper) mWrapper->mHost.reset();
     mWrapper = std::move(wrapper);
     if (mWrapper) mWrapper->mHost = Weak(this);

@@ -58,8 +58,9 @@ std::shared_ptr<VerInfo> VerInfo::Parse(std::string_view text) {
     auto list = std::make_shared<VerInfo>();
     Json::FromValue(document, *list);
     for (const auto& entry : list->files) {
-        if (!Files::IsPlainName(entry->fileName) || !entry->fileName.ends_with(".bytes"))
+        if (!Files::IsPlainName(entry->fileName) || !entry->fileName.ends_with(".bytes")) {
             throw Error("\"{}\" is not the name of a bundle file", entry->fileName);
+        }
     }
     return list;
 }

@@ -101,8 +101,9 @@ void EntranceScene::OnLeave() {
 
 // Not through `eventMgr`, which would refuse a listener whose detachment is still waiting.
 void EntranceScene::AttachSteps() {
-    for (const char* step : kSteps)
+    for (const char* step : kSteps) {
         StepBus().AttachListener(step, Bind(this, &SceneBase::OnHandler), kListenerPriority);
+    }
 }
 
 void EntranceScene::DetachSteps() {

@@ -46,8 +46,9 @@ const Names& Groups() {
 Names FilesOf(const Names& groups) {
     Names files;
     for (const std::string& group : groups) {
-        for (const std::string& bundle : GameCfgMgr::Instance()->GetResABs(group))
+        for (const std::string& bundle : GameCfgMgr::Instance()->GetResABs(group)) {
             files.push_back(bundle + AppConst::ExtName);
+        }
     }
     return files;
 }

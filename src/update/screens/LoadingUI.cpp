@@ -71,8 +71,9 @@ void LoadingUI::Follow(const std::string& label, Runners runners) {
 int LoadingUI::GetTaskListProgress(const Runners& taskList) {
     if (taskList.empty()) return 0;
     int sum = 0;
-    for (const auto& runner : taskList)
+    for (const auto& runner : taskList) {
         sum += static_cast<int>(std::clamp<float>(runner->progress, 0, kFull));
+    }
     return static_cast<int>(static_cast<float>(sum) / static_cast<float>(kFull * taskList.size()) * kFull);
 }
 
@@ -106,8 +107,9 @@ void LoadingUI::HideLoading() {
 
 void LoadingUI::DestroyLoading() {
     if (!mRoot) return;
-    if (SceneMgr* scenes = SceneMgr::Instance())
+    if (SceneMgr* scenes = SceneMgr::Instance()) {
         scenes->DetachListener(Step::LoadLuaFinished, Bind(this, &LoadingUI::Loaded));
+    }
     Screen::Discard(mRoot);
 }
 

@@ -68,8 +68,9 @@ void DownLoadTask::StoreChecked(std::string_view container, const ABInfo& entry)
 
     const std::string expected = Text::ToLower(entry.sha1);
     const std::string actual = digest.Finish();
-    if (actual != expected && Digest::Sha1(container) != expected)
+    if (actual != expected && Digest::Sha1(container) != expected) {
         throw Error("its sha1 is {}, but the file list says {}", actual, entry.sha1);
+    }
     file.Commit();
 }
 

@@ -44,8 +44,9 @@ void CompareWithPackaged(HotUpdateRessMgr::DecompressionOrDownInfo& result, cons
     if (!Guarded([&] { result.remoteVer = VerInfo::Parse(text); })) return;
     const VerInfo& local = *result.localVer;
     const VerInfo& packaged = *result.remoteVer;
-    if (local.CompareTo(packaged) != HotUpdateType::None || local.baleGameID < packaged.baleGameID)
+    if (local.CompareTo(packaged) != HotUpdateType::None || local.baleGameID < packaged.baleGameID) {
         result.comparisonInfo = VerInfo::ComparisonVer(local, &packaged, true);
+    }
 }
 
 // Null when it does not read.
@@ -160,8 +161,9 @@ void HotUpdateRessMgr::OfferDownload(const Offer& offer) {
     }
 
     // An optional update that was begun may have left a mix of two versions, so it must be finished.
-    if (updateGameType == UpdateGameType::Optional && Prefs::GetInt(Optional_Type_Key) == 1)
+    if (updateGameType == UpdateGameType::Optional && Prefs::GetInt(Optional_Type_Key) == 1) {
         updateGameType = UpdateGameType::Increment;
+    }
 
     const bool optional = updateGameType == UpdateGameType::Optional;
     const PhpUpdateGameType reported = optional ? PhpUpdateGameType::Optional : PhpUpdateGameType::Increment;

@@ -56,8 +56,9 @@ void HotUpdateRessMgr::Init(Action callBack, bool isRetry) {
     LocalGameCfgData& config = LocalConfig();
     Domain = config.Domain;
     if (!isRetry) Send(kRequestBegins);
-    if (!AppConst::IsHotUpdate || Device::NetworkReachability() == Device::Reachability::NotReachable)
+    if (!AppConst::IsHotUpdate || Device::NetworkReachability() == Device::Reachability::NotReachable) {
         return RefreshLocalVerInfo(callBack);
+    }
     if (++LoadNum > Max_Request_Count) {
         LoadNum = 0;
         return RefreshLocalVerInfo(callBack);
@@ -161,8 +162,9 @@ std::shared_ptr<HotUpdateRessMgr::RemotelyInfo> HotUpdateRessMgr::HeldVersion() 
     // The numbers inside a remote list need not be those of its offer, which name the root.
     const auto saved = GetLocalVerInfo();
     if (downLoadInfo && updateGameType != UpdateGameType::WholePackage &&
-        downLoadInfo->version_num == saved->verNum)
+        downLoadInfo->version_num == saved->verNum) {
         return downLoadInfo;
+    }
     const VerInfo& list = verInfo ? *verInfo : *saved;
     auto held = std::make_shared<RemotelyInfo>();
     held->version_num = list.verNum;
@@ -199,8 +201,9 @@ void HotUpdateRessMgr::HotUpdateDick(int32_t type, PhpUpdateGameType updateType,
         const LocalGameCfgData& config = LocalConfig();
         url = fmt::format("{}&type={}&device={}&version={}&uid={}", config.WebApiUrl(AppConst::DickDataUrl),
                           type, AppConst::GetDeviceUniqueIdentifier(), config.version, uid);
-        if (updateType != PhpUpdateGameType::None)
+        if (updateType != PhpUpdateGameType::None) {
             url += fmt::format("&update_type={}", static_cast<int32_t>(updateType));
+        }
     });
     ComUtil::WebRequestText(url);
     Log::LogFormat("--->>>HotUpdateDick|dickUrl={0}", url);

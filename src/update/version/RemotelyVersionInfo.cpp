@@ -103,8 +103,9 @@ RemotelyVersionInfo::Choice RemotelyVersionInfo::Choose(int32_t localNumber) {
 
     if (newest.type == WholePackage) return {ofHighestType, WholePackage};
     if (!newest.version) return {};
-    if ((newest.type == Optional && IsExistForceVer()) || (newest.type == Silent && permitted > 1))
+    if ((newest.type == Optional && IsExistForceVer()) || (newest.type == Silent && permitted > 1)) {
         newest.type = Increment;
+    }
     return newest;
 }
 

@@ -37,8 +37,9 @@ WholePackageLimits::Verdict WholePackageLimits::Decide() {
 }
 
 void WholePackageLimits::CheckCacheData() {
-    if (SecondsSince(StoredTime(Mgr::Last_Remote_Time)) >= kDayWindowSeconds)
+    if (SecondsSince(StoredTime(Mgr::Last_Remote_Time)) >= kDayWindowSeconds) {
         Prefs::SetInt(Mgr::Pop_Day_Times, 0);
+    }
     Prefs::SetString(Mgr::Last_Remote_Time, std::to_string(mReply.time));
 }
 
