@@ -24,8 +24,9 @@ bool ResGroupCfg::IsContainAssets(const std::string& assetName) const {
 
 std::shared_ptr<ResCfg> ResCfg::Parse(std::string_view json) {
     auto cfg = Json::ReadRecord<std::shared_ptr<ResCfg>>(json);
-    cfg->mResourcesByName.reserve(2 * cfg->resources.size());  // short chains
-    for (const auto& info : cfg->resources) cfg->mResourcesByName.try_emplace(info->name, info);
+    for (const auto& info : cfg->resources) {
+        if (auto& first = cfg->mResourcesByName[info->name]; !first) first = info;
+    }
     return cfg;
 }
 
@@ -34,8 +35,8 @@ void ResCfg::LowerBundleNames() {
 }
 
 std::shared_ptr<ResInfoData> ResCfg::GetResInfo(const std::string& assetName) const {
-    const auto found = mResourcesByName.find(assetName);
-    return found == mResourcesByName.end() ? nullptr : found->second;
+    const auto* found = mResourcesByName.Find(assetName);
+    return found ? *found : nullptr;
 }
 
 std::shared_ptr<ResGroupCfg> ResCfg::GetGroupInfo(const std::string& groupName) const {

@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "base/Object.h"
+#include "resources/NameMap.h"
 
 namespace felt {
 
@@ -118,7 +118,7 @@ public:
 
 private:
     std::vector<std::shared_ptr<ResInfoData>> resources;
-    std::unordered_map<std::string, std::shared_ptr<ResInfoData>> mResourcesByName;
+    NameMap<std::shared_ptr<ResInfoData>> mResourcesByName;
 };
 
 }  // namespace felt

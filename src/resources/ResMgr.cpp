@@ -74,19 +74,27 @@ ResMgr::ResInfo::ResInfo(const ResInfoData& data, std::shared_ptr<Asset> asset) 
     isUiPack = data.isUiPack;
 }
 
-void ResMgr::OnCreate() {
-    SetInstance();
-    mDic.max_load_factor(0.5f);  // short chains
-}
-
 void ResMgr::OnDestroy() {
     EventDispatcherNode::OnDestroy();
-    mDic.clear();
+    mDic = {};
+}
+
+const ResMgr::ResInfo* ResMgr::FindEntry(const std::string& assetName) const {
+    const auto* found = mDic.Find(assetName);
+    return found ? found->get() : nullptr;
+}
+
+std::vector<std::shared_ptr<ResMgr::ResInfo>> ResMgr::Entries() const {
+    std::vector<std::shared_ptr<ResInfo>> entries;
+    for (const auto& [name, info] : mDic) {
+        if (info) entries.push_back(info);
+    }
+    return entries;
 }
 
 std::shared_ptr<Asset> ResMgr::GetAsset(const std::string& assetName) const {
-    const auto found = mDic.find(assetName);
-    return found != mDic.end() && Exists(found->second.asset) ? found->second.asset : nullptr;
+    const ResInfo* info = FindEntry(assetName);
+    return info && Exists(info->asset) ? info->asset : nullptr;
 }
 
 void ResMgr::LoadAsset(const std::string& assetName, AssetType type, AssetCallback callBack) {
@@ -128,8 +136,7 @@ void ResMgr::AddResToDic(const std::string& assetName, const std::shared_ptr<Ass
     if (!obj || GetAsset(assetName)) return;
     const auto info = GameCfgMgr::Instance()->GetResInfo(assetName);
     if (!info) return Log::Error("加载了无效的资源 assetName =" + assetName);
-    mDic.erase(assetName);  // an asset that a script has destroyed
-    mDic.try_emplace(assetName, *info, obj);
+    mDic[assetName] = std::make_shared<ResInfo>(*info, obj);
 }
 
 void ResMgr::GetAssetAsync(const std::string& assetName, AssetCallback callBack) {
@@ -157,8 +164,8 @@ void ResMgr::LoadGroup(const std::shared_ptr<ResGroupCfg>& groupData, const std:
 }
 
 void ResMgr::PushRes() {
-    for (const auto& [name, info] : mDic) {
-        if (!info.isKeep) mOldRes.push_back(name);
+    for (const auto& info : Entries()) {
+        if (!info->isKeep) mOldRes.push_back(info->name);
     }
 }
 
@@ -166,7 +173,7 @@ void ResMgr::UnLoadAll(bool forced) {
     const std::deque<std::string> marked = std::exchange(mOldRes, {});
     if (forced) {
         TryUnLoadUiRes({}, true);
-        mDic.clear();
+        mDic = {};
     } else {
         for (const std::string& name : marked) UnLoadAsset(name);
     }
@@ -176,7 +183,7 @@ void ResMgr::UnLoadAll(bool forced) {
 
 void ResMgr::UnLoadAsset(const std::string& assetName, bool immediate) {
     TryUnLoadUiRes(assetName, false);
-    mDic.erase(assetName);
+    if (FindEntry(assetName)) mDic[assetName] = nullptr;
     if (immediate) StartRoutine(GC());
 }
 
@@ -191,17 +198,16 @@ void ResMgr::CleanAllGC() {
 }
 
 void ResMgr::TryAddUiRes() {
-    for (const auto& entry : mDic) {
-        const ResInfo& info = entry.second;
-        if (!info.isUiPack || ui::Package::Find(info.PackageName())) continue;
-        Guarded([&info] { ui::Package::Add(PackagePath(info.name), CachedForPackage); });
+    for (const auto& info : Entries()) {
+        if (!info->isUiPack || ui::Package::Find(info->PackageName())) continue;
+        Guarded([&info] { ui::Package::Add(PackagePath(info->name), CachedForPackage); });
     }
 }
 
 void ResMgr::TryUnLoadUiRes(const std::string& assetName, bool all) {
     if (all) return ui::Package::RemoveAll();
-    const auto found = mDic.find(assetName);
-    if (found != mDic.end() && found->second.isUiPack) ui::Package::Remove(found->second.PackageName());
+    const ResInfo* info = FindEntry(assetName);
+    if (info && info->isUiPack) ui::Package::Remove(info->PackageName());
 }
 
 bool ResMgr::ResIsUiPack(std::string_view bytes) {
@@ -210,13 +216,12 @@ bool ResMgr::ResIsUiPack(std::string_view bytes) {
 }
 
 int ResMgr::GetABRefCount(const std::string& abName) const {
-    return std::count_if(mDic.begin(), mDic.end(), [&abName](const auto& entry) {
-        return !entry.second.isRes && entry.second.ABName == abName;
-    });
+    return std::ranges::count_if(
+        Entries(), [&abName](const auto& info) { return !info->isRes && info->ABName == abName; });
 }
 
 void ResMgr::LogAll() const {
-    for (const auto& [name, info] : mDic) Log::Warning("key=" + name);
+    for (const auto& info : Entries()) Log::Warning("key=" + info->name);
 }
 
 Routine ResMgr::LoadAssetAsync(std::shared_ptr<Bundle> ab, std::string assetName, AssetType type,

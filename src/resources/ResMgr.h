@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 #include "core/EventDispatcherNode.h"
 #include "engine/assets/Bundle.h"
@@ -37,7 +37,7 @@ public:
     // Runs a full collection of the script VM.
     static inline Callback collectScripts;
 
-    void OnCreate() override;
+    void OnCreate() override { SetInstance(); }
     void OnDestroy() override;
     void Init() { SetInstance(); }
 
@@ -110,8 +110,10 @@ public:
 private:
     void LoadFromBundle(std::shared_ptr<ResInfoData> info, engine::AssetType type, AssetCallback callBack);
     void AddResToDic(const std::string& assetName, const std::shared_ptr<engine::Asset>& obj);
+    const ResInfo* FindEntry(const std::string& assetName) const;
+    std::vector<std::shared_ptr<ResInfo>> Entries() const;
 
-    std::unordered_map<std::string, ResInfo> mDic;
+    NameMap<std::shared_ptr<ResInfo>> mDic;  // null for an asset that has been released
     std::deque<std::string> mOldRes;
 };
 
