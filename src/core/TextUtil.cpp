@@ -62,7 +62,7 @@ std::string String2UTF16Unicode(std::string_view source) {
 }
 
 std::string ContainsArabicLetters(const std::string& sourceText) {
-    return engine::Arabic::HasLetters(sourceText) ? engine::Arabic::ToVisualOrder(sourceText) : sourceText;
+    return engine::Arabic::HasLetters(sourceText) ? engine::Arabic::Joined(sourceText) : sourceText;
 }
 
 int GetNumberLen(int64_t number) {

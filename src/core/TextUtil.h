@@ -38,8 +38,8 @@ inline bool IsSupportRTL() {
     return true;
 }
 
-// Text with Arabic letters as a display without right-to-left support must show it: joined, and from its
-// leftmost character to its rightmost. Any other text unchanged. A text field needs none of this.
+// Text with Arabic letters in the joined forms of its letters, in reading order, so that a text field, which
+// lays right-to-left runs out itself, shows it as it should. Any other text unchanged.
 std::string ContainsArabicLetters(const std::string& sourceText);
 
 // The decimal digits of a positive number; 0 for any other.

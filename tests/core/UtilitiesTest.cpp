@@ -44,6 +44,8 @@ TEST_F(Utilities, TextEncodings) {
     EXPECT_EQ(String2UTF8Unicode("你"), "E4-BD-A0");
     EXPECT_EQ(String2UTF16Unicode("你"), "60-4F");
     EXPECT_EQ(md5("a"), "0cc175b9c0f1b6a831c399e269772661");
+    EXPECT_EQ(ContainsArabicLetters("لا 5"), "\uFEFB 5");
+    EXPECT_EQ(ContainsArabicLetters("abc ١٢٣"), "abc ١٢٣");
     EXPECT_EQ(AppConst::ToValidFileName("D:/Game/Lua", "D:\\Game\\Lua\\Net\\Login.LUA"), "net_login");
     EXPECT_EQ(Ext::replace(Ext::substring(u"a你bc", 1, 3), u"(.)b", u"[$1]"), u"[你]");
     EXPECT_THROW(Ext::substr(u"abc", 2, 2), Error);

@@ -72,6 +72,9 @@ TEST(Arabic, VisualOrderJoinsTheLettersAndKeepsNumbersReadable) {
     EXPECT_FALSE(Arabic::HasLetters("abc ١٢٣ 中"));
     EXPECT_TRUE(Arabic::HasLetters("a ب"));
     EXPECT_EQ(Arabic::ToVisualOrder("سلام 12"), "12 \uFEE1\uFEFC\uFEB3");
+    EXPECT_EQ(Arabic::Joined("سلام 12"), "\uFEB3\uFEFC\uFEE1 12");
+    EXPECT_EQ(Arabic::Joined("بَاب"), "\uFE91\u064E\uFE8E\uFE8F");
+    EXPECT_EQ(Arabic::Joined(""), "");
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "base/Files.h"
 #include "base/Text.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/system/Device.h"
 #include "engine/text/TextLayout.h"
 #include "support/Process.h"
 #include "support/UiTest.h"
@@ -124,8 +123,7 @@ TEST_P(RealWindow, ShowsWhatACaptureShowsAndTakesRealInput) {
     const int uploads = Display::TextureUploads();
     RunFrames(3);
     EXPECT_EQ(TextLayout::Count(), layouts);
-    const bool accelerated = Device::Graphics().name != "software";
-    EXPECT_EQ(Display::TextureUploads(), uploads + (accelerated ? 0 : 3));
+    EXPECT_EQ(Display::TextureUploads(), uploads);
 
     bool clicked = false;
     Root().FindDrawn("Pressed")->OnClick().Add([&](const auto&) { clicked = true; });

@@ -82,13 +82,19 @@ float EdgeAt(Vec2 upper, Vec2 lower, float y) {
 }  // namespace
 
 MemoryCanvas::MemoryCanvas(int width, int height)
-    : mWidth(width), mHeight(height), mPixels(Texture::CheckedArea(width, height), Pixel{0, 0, 0, 255}) {}
+    : mWidth(width), mHeight(height), mPixels(Texture::CheckedArea(width, height)) {
+    Clear();
+}
 
 void MemoryCanvas::DrawTriangles(const Texture* texture, std::span<const Vertex> vertices, Blend blend) {
     if (texture && !texture->IsAlive()) return;
     for (; vertices.size() >= 3; vertices = vertices.subspan(3)) {
         if (IsDrawable(vertices.first<3>())) DrawTriangle(texture, vertices.first<3>(), blend);
     }
+}
+
+void MemoryCanvas::Clear() {
+    std::ranges::fill(mPixels, Pixel{0, 0, 0, 255});
 }
 
 std::shared_ptr<Texture> MemoryCanvas::ToTexture() && {

@@ -17,6 +17,10 @@ public:
     void DrawTriangles(const Texture* texture, std::span<const Vertex> vertices,
                        Blend blend = Blend::Normal) override;
 
+    // Opaque black all over again.
+    void Clear();
+    std::span<const Pixel> Pixels() const { return mPixels; }
+
     // Ends the drawing.
     std::shared_ptr<Texture> ToTexture() &&;
 

@@ -69,11 +69,27 @@ void WindowCanvas::Show(void (*paint)(Canvas&)) {
     if (mAccelerated) {
         paint(*this);
     } else {
-        MemoryCanvas frame(static_cast<int>(Size().x), static_cast<int>(Size().y));
-        paint(frame);
-        SDL_RenderCopy(mRenderer.get(), Upload(*std::move(frame).ToTexture()), nullptr, nullptr);
+        ShowDrawnInMemory(paint);
     }
     SDL_RenderPresent(mRenderer.get());
+}
+
+void WindowCanvas::ShowDrawnInMemory(void (*paint)(Canvas&)) {
+    const int width = static_cast<int>(Size().x), height = static_cast<int>(Size().y);
+    if (mFrame && mFrame->Size() == Size()) {
+        mFrame->Clear();
+    } else {
+        mFrameTexture = {nullptr, nullptr};
+        mFrame.emplace(width, height);
+        mFrameTexture = {SDL_CreateTexture(mRenderer.get(), SDL_PIXELFORMAT_RGBA32,
+                                           SDL_TEXTUREACCESS_STREAMING, width, height),
+                         SDL_DestroyTexture};
+        if (!mFrameTexture) throw Error("cannot draw into the window: {}", SDL_GetError());
+        SDL_SetTextureBlendMode(mFrameTexture.get(), SDL_BLENDMODE_NONE);
+    }
+    paint(*mFrame);
+    SDL_UpdateTexture(mFrameTexture.get(), nullptr, mFrame->Pixels().data(), width * 4);
+    SDL_RenderCopy(mRenderer.get(), mFrameTexture.get(), nullptr, nullptr);
 }
 
 Device::GraphicsInfo WindowCanvas::Describe() const {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/graphics/Canvas.h"
+#include "engine/graphics/MemoryCanvas.h"
 #include "engine/system/Device.h"
 
 struct SDL_Renderer;
@@ -27,13 +29,17 @@ public:
 
     Device::GraphicsInfo Describe() const;
 
-    // How many textures have gone to the graphics card.
+    // How many textures have gone to the graphics card; the frames that are drawn in memory do not count.
     int Uploads() const { return mUploads; }
 
 private:
     SDL_Texture* Upload(const Texture& texture);
+    void ShowDrawnInMemory(void (*paint)(Canvas&));
 
     std::shared_ptr<SDL_Renderer> mRenderer;
+    // Without the card's blending a frame is drawn here, then copied through a texture that lasts.
+    std::optional<MemoryCanvas> mFrame;
+    std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> mFrameTexture{nullptr, nullptr};
     bool mAccelerated = false;
     int mUploads = 0;
     std::vector<Vertex> mVertices;

@@ -17,18 +17,43 @@ bool HasLetters(std::string_view text) {
     });
 }
 
-std::string ToVisualOrder(std::string_view line) {
-    if (line.empty()) return {};
+namespace {
+
+// The joined forms, and where each character of the line stands once it is laid out from the left.
+struct Ordering {
+    std::vector<FriBidiChar> visual;
+    std::vector<FriBidiStrIndex> logicalToVisual;
+};
+
+Ordering Order(std::string_view line) {
     const std::u32string characters = Text::ToUtf32(line);
     const std::vector<FriBidiChar> logical(characters.begin(), characters.end());
-    std::vector<FriBidiChar> visual(logical.size());
+    Ordering order{std::vector<FriBidiChar>(logical.size()), std::vector<FriBidiStrIndex>(logical.size())};
     FriBidiParType direction = FRIBIDI_PAR_RTL;
-    if (!fribidi_log2vis(logical.data(), static_cast<FriBidiStrIndex>(logical.size()), &direction,
-                         visual.data(), nullptr, nullptr, nullptr)) {
+    if (!logical.empty() &&
+        !fribidi_log2vis(logical.data(), static_cast<FriBidiStrIndex>(logical.size()), &direction,
+                         order.visual.data(), order.logicalToVisual.data(), nullptr, nullptr)) {
         throw Error("cannot order the text");
     }
-    std::erase(visual, FRIBIDI_CHAR_FILL);  // stands where a ligature took a letter's place
-    return Text::FromUtf32(std::u32string(visual.begin(), visual.end()));
+    return order;
+}
+
+std::string WithoutFill(std::vector<FriBidiChar> characters) {
+    std::erase(characters, FRIBIDI_CHAR_FILL);  // stands where a ligature took a letter's place
+    return Text::FromUtf32(std::u32string(characters.begin(), characters.end()));
+}
+
+}  // namespace
+
+std::string ToVisualOrder(std::string_view line) {
+    return WithoutFill(Order(line).visual);
+}
+
+std::string Joined(std::string_view line) {
+    const Ordering order = Order(line);
+    std::vector<FriBidiChar> joined;
+    for (const FriBidiStrIndex at : order.logicalToVisual) joined.push_back(order.visual[at]);
+    return WithoutFill(std::move(joined));
 }
 
 }  // namespace felt::engine::Arabic
