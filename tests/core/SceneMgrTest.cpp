@@ -59,7 +59,9 @@ protected:
 
 TEST_F(LogicalScenes, TheSceneThatWasLeftLivesUntilTheChangeHasFinished) {
     Go("A");
-    EXPECT_THAT(After(2), ElementsAre("A init", "A enter", "release"));
+    EXPECT_THAT(After(0), ElementsAre("A init", "A enter"));
+    EXPECT_THAT(After(1), IsEmpty());
+    EXPECT_THAT(After(1), ElementsAre("release"));
 
     Go("B", "cards");
     EXPECT_THAT(After(5), ElementsAre("A leave", "B init"));
