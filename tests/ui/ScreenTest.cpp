@@ -94,18 +94,27 @@ protected:
         ASSERT_EQ(tool.Wait(), 0) << tool.Output();
     }
 
-    // The share of the display's pixels that are not those of a capture.
-    double Difference() const {
+    // What the display shows, from the frame buffer that it keeps in a file.
+    Texture Shown() const {
         const std::string file = Files::Read(folder / "Xvfb_screen0");
         const char* shown = file.data() + file.size() - kWidth * kHeight * 4;
+        std::vector<Pixel> pixels(kWidth * kHeight);
+        for (Pixel& pixel : pixels) {
+            pixel = {static_cast<uint8_t>(shown[2]), static_cast<uint8_t>(shown[1]),
+                     static_cast<uint8_t>(shown[0]), 255};
+            shown += 4;
+        }
+        return Texture(kWidth, kHeight, std::move(pixels));
+    }
+
+    // The share of the display's pixels that are not those of a capture.
+    double Difference() const {
+        const Texture shown = Shown();
         const auto captured = Display::Capture();
         int differing = 0;
-        for (const Pixel& pixel : captured->Pixels()) {
-            const auto off = [&](int channel, int at) {
-                return std::abs(channel - static_cast<uint8_t>(shown[at]));
-            };
-            differing += std::max({off(pixel.b, 0), off(pixel.g, 1), off(pixel.r, 2)}) > 8;
-            shown += 4;
+        for (size_t i = 0; i < shown.Pixels().size(); ++i) {
+            const Pixel a = shown.Pixels()[i], b = captured->Pixels()[i];
+            differing += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 8;
         }
         return 1.0 * differing / (kWidth * kHeight);
     }
@@ -118,6 +127,7 @@ private:
 
 TEST_P(RealWindow, ShowsWhatACaptureShowsAndTakesRealInput) {
     ASSERT_TRUE(RunUntil([&] { return Difference() < 0.005; })) << Difference();
+    Files::Replace(ScreenshotPath(fmt::format("real-window-{}.png", GetParam())), Shown().EncodePng());
 
     const int64_t layouts = TextLayout::Count();
     const int uploads = Display::TextureUploads();
