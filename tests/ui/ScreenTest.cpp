@@ -10,6 +10,7 @@
 #include "engine/text/TextLayout.h"
 #include "support/Process.h"
 #include "support/UiTest.h"
+#include "ui/Window.h"
 #include "ui/widgets/Graph.h"
 
 namespace felt::test {
@@ -17,7 +18,7 @@ namespace {
 
 using namespace engine;
 
-// A screen with every widget, in every kind of writing.
+// A window with every widget, in every kind of writing.
 class Showcase : public UiTest {
 protected:
     void SetUp() override {
@@ -30,10 +31,12 @@ protected:
         folder.Write("app/builtin/Showcase_ui.json", Files::Read(SourcePath("tests/ui/Showcase_ui.json")));
         ui::Package::Add("Showcase");
 
-        const auto main = ui::Package::CreateObject("Showcase", "Main");
         Root().SetContentScaleFactor(1280, 720);
-        Root().AddChild(main);
-        main->MakeFullScreen();
+        const auto window = std::make_shared<ui::Window>();
+        window->SetContentPane(
+            std::dynamic_pointer_cast<ui::Component>(ui::Package::CreateObject("Showcase", "Main")));
+        window->MakeFullScreen();
+        window->Show();
 
         const auto effect = SceneObject::Create("Effect");
         effect->AddComponent<SpriteRenderer>()->sprite = Sprite::Over(texture);
