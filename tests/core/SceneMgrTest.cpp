@@ -78,6 +78,18 @@ TEST_F(LogicalScenes, TheSceneThatWasLeftLivesUntilTheChangeHasFinished) {
     EXPECT_THAT(After(2), ElementsAre("B ping"));
 }
 
+TEST_F(LogicalScenes, EnteringTheCurrentSceneAgainRunsItsEntryWithoutLeavingIt) {
+    Go("A");
+    const auto scene = scenes->currentScene;
+    After(2);
+    Go("A", "cards");
+    load->loaded = ISceneLoad::kLoaded;
+    EXPECT_THAT(After(3), ElementsAre("A init", "A loaded", "A enter", "release"));
+    EXPECT_EQ(scenes->currentScene, scene);
+    EXPECT_TRUE(scenes->oldScenes.empty());
+    EXPECT_EQ(Logged("当前场景和要到的目标场景重复：A"), 1);
+}
+
 TEST_F(LogicalScenes, AFailedLoadHoldsTheEntryUntilItIsRestarted) {
     Go("A", "cards");
     load->loaded = ISceneLoad::kFailed;
