@@ -128,6 +128,12 @@ private:
                                  kWidth, kHeight, folder.Path())}};
 };
 
+// Notes what the app is told of its focus.
+struct FocusProbe : Component {
+    void OnApplicationFocus(bool focused) override { seen.push_back(focused ? "focused" : "unfocused"); }
+    Trace seen;
+};
+
 TEST_P(RealWindow, ShowsWhatACaptureShowsAndTakesRealInput) {
     ASSERT_TRUE(RunUntil([&] { return Difference() < 0.005; })) << Difference();
     Files::Replace(ScreenshotPath(fmt::format("real-window-{}.png", GetParam())), Shown().EncodePng());
@@ -146,6 +152,13 @@ TEST_P(RealWindow, ShowsWhatACaptureShowsAndTakesRealInput) {
 
     Do({"search", "--name", "Felt", "windowfocus", "--sync", "key", "--window", "0", "Escape"});
     EXPECT_TRUE(RunUntil([] { return Input::WentDown(Input::Key::Escape); }));
+
+    const auto probe = SceneObject::Create("Probe")->AddComponent<FocusProbe>();
+    Do({"search", "--name", "Felt", "windowunmap", "--sync"});
+    EXPECT_TRUE(RunUntil([&] { return !probe->seen.empty(); }));
+    Do({"search", "--name", "Felt", "windowmap", "--sync", "windowfocus", "--sync"});
+    EXPECT_TRUE(RunUntil([&] { return probe->seen.size() == 2; }));
+    EXPECT_THAT(probe->seen, ElementsAre("unfocused", "focused"));
 
     Do({"search", "--name", "Felt", "windowsize", "640", "180"});
     EXPECT_TRUE(RunUntil([] { return Root().Size() == Vec2(2560, 720); }));
