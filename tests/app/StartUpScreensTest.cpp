@@ -124,6 +124,7 @@ const LanguageRow kLanguages[] = {
     {"AR", "1", "Getting version...", "تحديث", "مرة قادمة", "استعادة"},
     {"TH", "36", "Getting version...", "ยืนยัน", "ยังไม่ต้องอัปเดต", "รับใหม่"},
     {"TR", "10", "Sürüm yükleniyor...", "Update", "Next time", "Reacquire"},
+    {"HD", "113", "Getting version...", "Update", "Next time", "Reacquire"},
 };
 
 INSTANTIATE_TEST_SUITE_P(, StartUpLanguage, testing::ValuesIn(kLanguages),
