@@ -2,6 +2,7 @@
 
 #include "app/Initialization.h"
 #include "app/Wiring.h"
+#include "core/AppConst.h"
 #include "core/SceneMgr.h"
 #include "engine/graphics/Display.h"
 #include "engine/input/Input.h"
@@ -123,6 +124,7 @@ const LanguageRow kLanguages[] = {
     {"AR", "1", "Getting version...", "تحديث", "مرة قادمة", "استعادة"},
     {"TH", "36", "Getting version...", "ยืนยัน", "ยังไม่ต้องอัปเดต", "รับใหม่"},
     {"TR", "10", "Sürüm yükleniyor...", "Update", "Next time", "Reacquire"},
+    {"HD", "113", "Getting version...", "Update", "Next time", "Reacquire"},
 };
 
 INSTANTIATE_TEST_SUITE_P(, StartUpLanguage, testing::ValuesIn(kLanguages),
@@ -189,6 +191,36 @@ TEST_F(StartUpScreens, ThePromptsButtonsFollowItsTypeAndItsLastCaller) {
                        [&] { prompt.ShowFailure(UpdateGameType::Error, false, {}); });
     Click("BtnUdGX");
     EXPECT_TRUE(Drawn("UpdatePromptWind")) << "a retry that fails at once asks again";
+}
+
+// The screen turns the end of script loading into one start of the game, however often it was shown.
+TEST_F(StartUpScreens, TheLoadingScreenComesBackOnTopAndStartsTheGameOnce) {
+    Launch("language_EN", true);
+    ASSERT_TRUE(ReachesMain());
+    LoadingUI& loading = *LoadingUI::Instance();
+    ui::Component& root = *ui::Root::Instance();
+    const auto screen = root.GetChild<ui::Component>("Loading");
+    ASSERT_TRUE(screen);
+
+    loading.HideLoading();
+    EXPECT_EQ(root.GetChildIndex(screen), 0);
+    EXPECT_FALSE(screen->visible);
+    bool shown = false;
+    loading.Show([&] { shown = true; });
+    ASSERT_TRUE(RunUntil([&] { return shown; }));
+    EXPECT_EQ(root.GetChildIndex(screen), root.ChildCount() - 1);
+    EXPECT_EQ(TextOf("UpdateText"), "");
+
+    // The game refuses to start twice, but says so.
+    const auto starts = [&] {
+        SceneMgr::Instance()->QueueEvent(AppConst::CoreDef::LoadLuaFinished);
+        RunFrames(5);
+        return Logged("开始游戏");
+    };
+    EXPECT_EQ(starts(), 2);
+    loading.DestroyLoading();
+    EXPECT_FALSE(root.GetChild<ui::Component>("Loading"));
+    EXPECT_EQ(starts(), 2);
 }
 
 TEST_F(StartUpScreens, TheBarAveragesItsRunnersOrRunsByItself) {

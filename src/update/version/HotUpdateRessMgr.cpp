@@ -13,6 +13,7 @@
 #include "engine/system/Application.h"
 #include "engine/system/Device.h"
 #include "engine/system/Prefs.h"
+#include "engine/system/Settings.h"
 #include "net/DickDataMgr.h"
 #include "net/WebUtil.h"
 #include "update/LocalConfig.h"
@@ -46,6 +47,8 @@ std::string PersistentPath(const std::string& fileName) {
 }
 
 }  // namespace
+
+HotUpdateRessMgr::HotUpdateRessMgr() : Domain(Settings::GetText("HotUpdateRessMgr", "Domain")) {}
 
 HotUpdateRessMgr* HotUpdateRessMgr::Instance() {
     static const auto mIns = std::make_shared<HotUpdateRessMgr>();

@@ -54,6 +54,9 @@ public:
     UpdateGameType updateGameType = UpdateGameType::None;
     bool IsVersionInfo = false;  // for the scripts
 
+    // The main web domain starts as the build's setting, and each request takes the configuration's.
+    HotUpdateRessMgr();
+
     static HotUpdateRessMgr* Instance();
 
     bool IsWholeForce() const { return mIsWholeForce; }
