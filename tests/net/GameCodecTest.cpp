@@ -34,14 +34,24 @@ protected:
 };
 
 TEST_F(GameCodec, FramesAreTheBytesThatServersExpect) {
-    const std::string body = Hex("0102030405060708 090A0B0C0D0E0F10 111213");
     EXPECT_EQ(BaseAction(1001).BuildFrame(""), Hex("0006 5D03D4070602"));
-    EXPECT_EQ(ActionFactory::Create(1001)->BuildFrame(body),
-              Hex("001C 5D03D4070802 FF01 0102030405060708 090A0B0C0D0E0F10 07111213"));
     EXPECT_THROW(BaseAction(1).BuildFrame(std::string(65535, 'x')), Error);
     EXPECT_EQ(writer.GetDataBuffer(), "");
-    EXPECT_EQ(CustomHeadFormater().BuildHearbeatPackage(), Hex("0005 5503060A02"));
+    EXPECT_EQ(CustomHeadFormater().BuildHearbeatPackage(), Hex("0005 5503060802"));
+    EXPECT_EQ(BaseAction(1001).BuildFrame(""), Hex("0006 5D03D4070A02"));
     EXPECT_EQ(CustomHeadFormater().BuildHearbeatPackage(), Hex("0005 5503060C02"));
+}
+
+TEST_F(GameCodec, ABodyIsPackedAfterTheHeadAndComesBackPadded) {
+    const std::string body = Hex("0102030405060708 090A0B0C0D0E0F10 111213");
+    const std::string frame = ActionFactory::Create(1001)->BuildFrame(body);
+    EXPECT_EQ(frame, Hex("001C 5D03D4070602 FF01 0102030405060708 090A0B0C0D0E0F10 07111213"));
+
+    std::optional<PackageHead> head;
+    std::string received;
+    ASSERT_TRUE(CustomHeadFormater().TryParse(frame.substr(2), head, received));
+    EXPECT_EQ(std::tuple(head->ActionId, head->MsgId, head->StatusCode), std::tuple(1001, 2, 0));
+    EXPECT_EQ(received, body + std::string(5, '\0'));
 }
 
 TEST_F(GameCodec, RecordsHoldEveryWidthOfValueAndSkipAbsentTags) {

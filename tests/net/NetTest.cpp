@@ -203,6 +203,7 @@ TEST_F(NetThreads, BeingSignedInElsewhereForgetsTheSession) {
 
     net->Send(1001, "");
     EXPECT_THAT(Await(2), ElementsAre("2000", kClosedError));
+    EXPECT_EQ(Logged("与服务器断开连接，由于服务器无响应"), 1);
 }
 
 TEST_F(NetThreads, TheGateMayRefuseFailOrCloseTheSession) {

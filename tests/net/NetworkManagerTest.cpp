@@ -110,6 +110,7 @@ TEST_F(NetworkManagerTrackingThreads, TheTrackerHearsOfRequestsAndOfResponsesWit
     EXPECT_GT(tracker.GetEndTime(3, 4), 0);
 }
 
+// The writes into the closed connection would end this process if they raised SIGPIPE.
 TEST_F(NetworkManagerTrackingThreads, AServerThatClosesIsOnlyReportedUntilAWriteFails) {
     Connect();
     peer.Close();

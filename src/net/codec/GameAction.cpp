@@ -48,6 +48,8 @@ void BaseAction::SetActionHead(NetWriter& writer) {
 }
 
 std::shared_ptr<GameAction> ActionFactory::Create(int32_t actionId) {
+    if (const auto maker = lookupType.find(actionId); maker != lookupType.end())
+        return maker->second(actionId);
     return std::make_shared<BaseAction>(actionId);
 }
 

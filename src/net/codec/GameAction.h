@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "base/Delegate.h"
 #include "base/StableList.h"
@@ -61,6 +63,14 @@ protected:
 };
 
 namespace ActionFactory {
+
+using Maker = std::function<std::shared_ptr<GameAction>(int32_t actionId)>;
+
+// Actions of their own for some ids. Nothing registers any, so every id gets a BaseAction. Fill it before
+// the first connect: heartbeats read it on their own thread.
+inline std::unordered_map<int32_t, Maker> lookupType;
+// The name pattern of such an action's class; not used.
+inline const std::string ActionFormat = "Action{0}";
 
 // Every id has an action.
 std::shared_ptr<GameAction> Create(int32_t actionId);

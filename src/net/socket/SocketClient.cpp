@@ -2,6 +2,7 @@
 
 #include "core/EventDispatcherNode.h"
 #include "core/log/Log.h"
+#include "engine/frame/Time.h"
 #include "engine/system/Settings.h"
 #include "engine/web/Dns.h"
 #include "net/DickDataMgr.h"
@@ -16,16 +17,22 @@ using Failure = TcpConnection::Failure;
 constexpr double kSendTimeout = 10;
 constexpr int32_t kStreamEndedReport = 587;
 
+int64_t NowMilliseconds() {
+    return static_cast<int64_t>(engine::Time::Realtime() * 1000);
+}
+
 }  // namespace
 
 SocketClient::SocketClient(EventDispatcherNode& events)
     : SocketAddress(engine::Settings::GetText("SocketClient", "SocketAddress", "127.0.0.1")),
+      lastHeartTime(NowMilliseconds()),
       mEvents(events) {}
 
 void SocketClient::StartConnect(const std::string& host, int32_t port, double timeout) {
     SocketAddress = host;
     SocketPort = port;
     if (mConnection.GetState() == TcpConnection::State::Connecting) return;
+    lastHeartTime = NowMilliseconds();
     mConnection.Open({.host = host, .port = port, .connectTimeout = timeout, .sendTimeout = kSendTimeout});
 }
 
@@ -36,6 +43,7 @@ void SocketClient::ConnectServer(const std::string& host, int32_t port) {
         Log::Error(TcpConnection::kNoAddressText);
         return RaiseFailure(Failure::NoAddress, TcpConnection::kNoAddressText);
     }
+    lastHeartTime = NowMilliseconds();
     mConnection.Open({.host = address, .port = port, .sendTimeout = kSendTimeout});
 }
 

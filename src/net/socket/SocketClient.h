@@ -23,6 +23,11 @@ public:
     std::string SocketAddress;
     int32_t SocketPort = 5522;
 
+    // Nothing reads these two. Close clears the first; the second is the Time::Realtime milliseconds of
+    // the creation and of the last connect.
+    static inline bool loggedIn = false;
+    int64_t lastHeartTime = 0;
+
     // Replaces the connection, giving up after `timeout` seconds. While an attempt is under way it only
     // stores the address.
     void StartConnect(const std::string& host, int32_t port, double timeout);
@@ -42,7 +47,10 @@ public:
     bool IsConnected() const { return mConnection.GetState() == TcpConnection::State::Connected; }
 
     // Raises nothing, and drops what has arrived but has not been raised yet.
-    void Close() { mConnection.Close(); }
+    void Close() {
+        mConnection.Close();
+        loggedIn = false;
+    }
 
 private:
     void OnAddress(const std::string& address, bool isIpv6) override;
