@@ -22,6 +22,7 @@ constexpr const char* kResCfg = R"({"MainGameID": 7,
     {"sceneName": "Loose", "keys": ["ace", "chip"]},
     {"sceneName": "NoBundle", "isCarry": true, "keys": ["lost", "ace"]},
     {"sceneName": "NoAssets", "keys": ["lost", "absent", "ace"]},
+    {"sceneName": "Gaps", "isCarry": true, "keys": ["king", "absent"]},
     {"sceneName": "Lobby", "isCarry": true, "keys": ["Lobby_ui"]}],
   "resources": [
     {"name": "ace", "type": ".txt", "ABName": "Cards", "isKeep": false},
@@ -250,6 +251,9 @@ TEST_F(ResourcesThreads, ACarriedGroupCachesABundleWholeOnlyForSeveralAssets) {
 TEST_F(ResourcesThreads, AGroupFinishesWithoutABundleButNotWithoutALooseAsset) {
     EXPECT_EQ(LoadWholeGroup("NoBundle"), ISceneLoad::kLoaded);
     EXPECT_THAT(std::exchange(trace, {}), ElementsAre("failed nowhere", "finished"));
+    EXPECT_EQ(LoadWholeGroup("Gaps"), ISceneLoad::kLoaded);
+    EXPECT_THAT(std::exchange(trace, {}), ElementsAre("finished"));
+    EXPECT_EQ(Logged("bundle cards cannot supply absent.txt"), 1);
     EXPECT_EQ(LoadWholeGroup("NoAssets", 2), ISceneLoad::kFailed);
     EXPECT_THAT(trace, ElementsAre("failed absent", "failed lost"));
     EXPECT_EQ(LoadWholeGroup("neither a group nor an asset"), ISceneLoad::kFailed);
