@@ -184,8 +184,13 @@ TEST_F(ResourcesThreads, AFailedBundleStaysFailedUntilItIsReleased) {
 TEST_F(ResourcesThreads, UnloadingSparesKeptBundlesAndSounds) {
     WriteBundle("tablesound", {});
     const auto sound = Open("tablesound"), kept = Open("chips", true);
-    bundles->UnLoadAB("tablesound");
+    int collections = 0;
+    ResMgr::collectScripts = [&] { ++collections; };
+    bundles->UnLoadAB("tablesound", true);
     EXPECT_TRUE(Exists(sound));
+    EXPECT_EQ(collections, 0);
+    RunFrames(2);
+    EXPECT_EQ(collections, 1);
     bundles->UnLoadAll(false);
     EXPECT_FALSE(Exists(sound));
     EXPECT_TRUE(Exists(kept));
