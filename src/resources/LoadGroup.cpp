@@ -6,6 +6,7 @@
 #include "base/Error.h"
 #include "core/AppConst.h"
 #include "core/log/Log.h"
+#include "engine/frame/Time.h"
 #include "resources/ABMgr.h"
 #include "resources/AutoLoadAsset.h"
 #include "resources/ResMgr.h"
@@ -59,6 +60,7 @@ void LoadGroup::PlanBundles() {
 
 void LoadGroup::Load(std::function<void()> callback) {
     mCallback = std::move(callback);
+    startTime = static_cast<float>(engine::Time::Now());
     if (mNeedLoadABs.empty()) return LoadLooseAssets();
     const GameCfgMgr::GroupBundles bundles = mNeedLoadABs;
     for (auto bundle = bundles.rbegin(); bundle != bundles.rend(); ++bundle) {
@@ -80,7 +82,10 @@ void LoadGroup::OnBundleArrived(const std::string& name, bool opened) {
     }
     const auto cached = [self = Shared(this), name](auto&&...) { self->OnBundleCached(name); };
     if (bundle->second.size() > 1) {
-        ResMgr::Require().LoadAll(name, cached);
+        ResMgr::Require().LoadAll(name, [self = Shared(this), name, opened, entries = bundle->second] {
+            if (opened) self->ReportMissing(entries);
+            self->OnBundleCached(name);
+        });
     } else {
         ResMgr::Require().LoadAsset(bundle->second.front()->name, cached);
     }
@@ -90,6 +95,13 @@ void LoadGroup::OnBundleCached(const std::string& name) {
     const bool wasNeeded =
         std::erase_if(mNeedLoadABs, [&name](const auto& needed) { return needed.first == name; });
     if (wasNeeded && mNeedLoadABs.empty()) LoadLooseAssets();
+}
+
+// A whole bundle that lacks an asset does not fail the group, but it says so.
+void LoadGroup::ReportMissing(const std::vector<std::shared_ptr<ResInfoData>>& entries) const {
+    for (const auto& info : entries) {
+        if (!ResMgr::Require().GetAsset(info->name)) ResMgr::LogMissing(*info);
+    }
 }
 
 void LoadGroup::LoadLooseAssets() {

@@ -29,11 +29,14 @@ public:
     // same; each single asset that fails runs `callback`, and the group does not finish.
     void Load(std::function<void()> callback) override;
 
+    float startTime = 0;  // the game time of the last `Load`
+
 private:
     std::vector<std::string> UncachedNames() const;
     void PlanBundles();
     void OnBundleArrived(const std::string& name, bool opened);
     void OnBundleCached(const std::string& name);
+    void ReportMissing(const std::vector<std::shared_ptr<ResInfoData>>& entries) const;
     void LoadLooseAssets();
     void OnAssetArrived(const std::string& name, bool found);
     void Finish();

@@ -123,7 +123,7 @@ void ResMgr::LoadFromBundle(std::shared_ptr<ResInfoData> info, AssetType type, A
         if (!bundle) {
             Log::Error("LoadAsset:加载ab失败：" + info->ABName + " assetName=" + info->name);
         } else if (!asset) {
-            Log::Error(fmt::format("bundle {} cannot supply {}{}", info->ABName, info->name, info->type));
+            LogMissing(*info);
         }
         AddResToDic(info->name, asset);
         callBack(asset);
@@ -213,6 +213,10 @@ void ResMgr::TryUnLoadUiRes(const std::string& assetName, bool all) {
 bool ResMgr::ResIsUiPack(std::string_view bytes) {
     return bytes.size() >= sizeof(uint32_t) &&
            Bytes::ReadBigEndian<uint32_t>(bytes) == ui::Package::kSignature;
+}
+
+void ResMgr::LogMissing(const ResInfoData& info) {
+    Log::Error(fmt::format("bundle {} cannot supply {}{}", info.ABName, info.name, info.type));
 }
 
 int ResMgr::GetABRefCount(const std::string& abName) const {

@@ -89,6 +89,9 @@ public:
     void TryUnLoadUiRes(const std::string& assetName, bool all);
     static bool ResIsUiPack(std::string_view bytes);
 
+    // The error line for a bundle that lacks a configured asset.
+    static void LogMissing(const ResInfoData& info);
+
     // How many cached assets came from that bundle.
     int GetABRefCount(const std::string& abName) const;
     void LogAll() const;

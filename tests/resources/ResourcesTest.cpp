@@ -22,6 +22,7 @@ constexpr const char* kResCfg = R"({"MainGameID": 7,
     {"sceneName": "Loose", "keys": ["ace", "chip"]},
     {"sceneName": "NoBundle", "isCarry": true, "keys": ["lost", "ace"]},
     {"sceneName": "NoAssets", "keys": ["lost", "absent", "ace"]},
+    {"sceneName": "Gaps", "isCarry": true, "keys": ["king", "absent"]},
     {"sceneName": "Lobby", "isCarry": true, "keys": ["Lobby_ui"]}],
   "resources": [
     {"name": "ace", "type": ".txt", "ABName": "Cards", "isKeep": false},
@@ -183,8 +184,13 @@ TEST_F(ResourcesThreads, AFailedBundleStaysFailedUntilItIsReleased) {
 TEST_F(ResourcesThreads, UnloadingSparesKeptBundlesAndSounds) {
     WriteBundle("tablesound", {});
     const auto sound = Open("tablesound"), kept = Open("chips", true);
-    bundles->UnLoadAB("tablesound");
+    int collections = 0;
+    ResMgr::collectScripts = [&] { ++collections; };
+    bundles->UnLoadAB("tablesound", true);
     EXPECT_TRUE(Exists(sound));
+    EXPECT_EQ(collections, 0);
+    RunFrames(2);
+    EXPECT_EQ(collections, 1);
     bundles->UnLoadAll(false);
     EXPECT_FALSE(Exists(sound));
     EXPECT_TRUE(Exists(kept));
@@ -250,6 +256,9 @@ TEST_F(ResourcesThreads, ACarriedGroupCachesABundleWholeOnlyForSeveralAssets) {
 TEST_F(ResourcesThreads, AGroupFinishesWithoutABundleButNotWithoutALooseAsset) {
     EXPECT_EQ(LoadWholeGroup("NoBundle"), ISceneLoad::kLoaded);
     EXPECT_THAT(std::exchange(trace, {}), ElementsAre("failed nowhere", "finished"));
+    EXPECT_EQ(LoadWholeGroup("Gaps"), ISceneLoad::kLoaded);
+    EXPECT_THAT(std::exchange(trace, {}), ElementsAre("finished"));
+    EXPECT_EQ(Logged("bundle cards cannot supply absent.txt"), 1);
     EXPECT_EQ(LoadWholeGroup("NoAssets", 2), ISceneLoad::kFailed);
     EXPECT_THAT(trace, ElementsAre("failed absent", "failed lost"));
     EXPECT_EQ(LoadWholeGroup("neither a group nor an asset"), ISceneLoad::kFailed);
