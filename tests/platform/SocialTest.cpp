@@ -155,8 +155,9 @@ TEST_F(Social, AppEventsFollowTheAnalyticsSwitch) {
         AppConst::IsAnalytics = on;
         bridge->FBLogEvent("");
         bridge->FBLogEventSum("won", 0.1f);
-        bridge->FBLogEventParams("sat", *EntriesOf(Json::Parse(R"({"seat": 2, "vip": true})")));
+        bridge->FBLogEventParams("sat", Json::Parse(R"({"seat": 2, "vip": true})"));
     }
+    EXPECT_NO_THROW(bridge->FBLogEventParams("not a table, and not read", Value(3)));
     const auto event = [](const char* json) { return Line("LogAppEvent", Value::List{json}); };
     EXPECT_THAT(hostCalls,
                 ElementsAre(event("{}"), event(R"({"logEvent":"won","valueToSum":"0.1"})"),
@@ -201,6 +202,17 @@ TEST_F(Social, TheProfileReachesTheScriptWholeAndTheLogWithoutTheToken) {
     web.Misbehave("/graph/", server::Body(echo), 1);
     EXPECT_EQ(ask(), echo);
     EXPECT_EQ(Logged("next = /me?access_token=(hidden)&a=1"), 1);
+
+    // After a logout the host has no token to tell, yet a late reply may still echo the one that was sent.
+    const auto token = manager.Call("GetAccessToken");
+    manager.Define("GetAccessToken", [&](const Value::List&) { return loggedIn ? token : Value(); });
+    web.Misbehave("/graph/", server::Body(R"({"error":"bad token SECRET+\/token"})"), 1);
+    bool answered = false;
+    bridge->GetMyInfo([&](const std::string&) { answered = true; });
+    loggedIn = false;
+    EXPECT_TRUE(RunUntil([&] { return answered; }));
+    EXPECT_EQ(Logged(R"--(GetMyInfo={"error":"bad token (hidden)"})--"), 1);
+    loggedIn = true;
 
     for (const char* settings : {R"({"FBSDK": {"graphUrl": "http://127.0.0.1:1"}})", "{}"}) {
         Configure(settings);
