@@ -93,17 +93,29 @@ TEST_F(Social, DoesNothingUntilItIsSetUpOnce) {
     EXPECT_EQ(Logged("FB.GraphApiVersion: v9"), 1);
 }
 
-TEST_F(Social, WithoutAHostEveryCallIsLoggedAndEmpty) {
+TEST_F(Social, WithoutAHostOrWithOneThatThrowsEveryCallIsLoggedAndEmpty) {
+    const auto throwing = std::make_shared<engine::HostObject>();
+    const auto fail = [](const Value::List&) -> Value { throw std::runtime_error("host failure"); };
+    throwing->Define("InitFB", fail);
+    throwing->Define("GetFBPluginManager", fail);
+
     engine::Host::SetCurrentActivity(nullptr);
     Init();
-    Login();
-    bridge->AppRequest("", "", Note("request"));
-    bridge->FBLoginOut();
-    EXPECT_TRUE(FBSDK::IsInitialized());
-    EXPECT_FALSE(bridge->FBIsLoggedIn());
-    EXPECT_EQ(FBSDK::CurrentAccessToken(), nullptr);
-    EXPECT_EQ(FBSDK::AppId(), "");
-    EXPECT_THAT(Errors(), testing::Each("there is no host activity"));
+    for (const auto& host : {std::shared_ptr<engine::HostObject>(), throwing}) {
+        engine::Host::SetCurrentActivity(host);
+        Login();
+        bridge->AppRequest("", "", Note("request"));
+        bridge->FBShareLink("", "", "", "", Note("shared"), Note("failed"));
+        bridge->FBLoginOut();
+        EXPECT_TRUE(FBSDK::IsInitialized());
+        EXPECT_FALSE(bridge->FBIsLoggedIn());
+        EXPECT_EQ(FBSDK::CurrentAccessToken(), nullptr);
+        EXPECT_EQ(FBSDK::AppId(), "");
+        EXPECT_EQ(FBSDK::SDKUserAgent(), "FBAndroidSDK/");
+    }
+    RunFrames(3);
+    EXPECT_THAT(Errors(), testing::Each(testing::AnyOf("there is no host activity", "host failure")));
+    EXPECT_EQ(Logged("host failure"), 8);
     EXPECT_THAT(answers, IsEmpty());
 }
 
