@@ -91,6 +91,27 @@ TEST_F(HostHelpers, MessagesToTheSharedNameReachTheirOwnCallbacksAndNotTheLog) {
     EXPECT_EQ(Logged("No object"), 0);
 }
 
+TEST_F(HostHelpers, AThrowingHostIsLoggedAndAnswersNothing) {
+    const auto fail = [](const Value::List&) -> Value { throw std::runtime_error("host failure"); };
+    for (const char* method : {"InitGooglePlayIab", "PayForProduct", "GetGooglePlayInstance",
+                               "GetPermissionInstance"}) {
+        activity->Define(method, fail);
+    }
+    data->OnInitFinished = data->OnPayProductFinished = Note("answered");
+    billing.Init(data);
+    billing.PayForProduct("chips", "secret");
+    billing.QueryInventoryAsyc();
+    billing.ConsumeAsync("b");
+    permissions.Init(nullptr);
+    EXPECT_FALSE(permissions.checkPermission(EntriesOf(Value::List{"camera"})));
+    permissions.requestPermission("why", 3, EntriesOf(Value::List{"camera"}));
+    RunFrames(3);
+
+    EXPECT_THAT(Errors(), ElementsAre("host failure", "host failure", "host failure", "host failure",
+                                      "host failure", "host failure", "host failure"));
+    EXPECT_THAT(answers, IsEmpty());
+}
+
 TEST_F(HostHelpers, APermissionIsGrantedOnlyWhenTheHostAnswersOne) {
     const auto table = EntriesOf(Value::List{"camera", "mic"});
     EXPECT_FALSE(permissions.checkPermission(table));

@@ -88,8 +88,8 @@ TEST_F(PushThreads, AnalyticsNeedTheSetUpAndTheSwitch) {
         push.LogEvent("a");
         push.LogEventFloat("b", "x", 1.5);
         push.LogEventString("c", "x", "y");
-        push.LogEventParams("d", TextPairs{{"k", "v"}});
-        push.LogEventParams("absent", std::nullopt);
+        push.LogEventParams("d", Value::Map{{"k", "v"}});
+        push.LogEventParams("absent", Value());
     };
     PushSdk::Install(nullptr);
     push.Init();
@@ -108,6 +108,7 @@ TEST_F(PushThreads, AnalyticsNeedTheSetUpAndTheSwitch) {
     logAll();
     AppConst::IsAnalytics = false;
     logAll();
+    EXPECT_NO_THROW(push.LogEventParams("not a table, and not read", Value(3)));
     EXPECT_THAT(sdk->analytics, ElementsAre("7", "a{}", R"(b{"x":1.5})", R"(c{"x":"y"})", R"(d{"k":"v"})"));
 }
 

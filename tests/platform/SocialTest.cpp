@@ -93,17 +93,29 @@ TEST_F(Social, DoesNothingUntilItIsSetUpOnce) {
     EXPECT_EQ(Logged("FB.GraphApiVersion: v9"), 1);
 }
 
-TEST_F(Social, WithoutAHostEveryCallIsLoggedAndEmpty) {
+TEST_F(Social, WithoutAHostOrWithOneThatThrowsEveryCallIsLoggedAndEmpty) {
+    const auto throwing = std::make_shared<engine::HostObject>();
+    const auto fail = [](const Value::List&) -> Value { throw std::runtime_error("host failure"); };
+    throwing->Define("InitFB", fail);
+    throwing->Define("GetFBPluginManager", fail);
+
     engine::Host::SetCurrentActivity(nullptr);
     Init();
-    Login();
-    bridge->AppRequest("", "", Note("request"));
-    bridge->FBLoginOut();
-    EXPECT_TRUE(FBSDK::IsInitialized());
-    EXPECT_FALSE(bridge->FBIsLoggedIn());
-    EXPECT_EQ(FBSDK::CurrentAccessToken(), nullptr);
-    EXPECT_EQ(FBSDK::AppId(), "");
-    EXPECT_THAT(Errors(), testing::Each("there is no host activity"));
+    for (const auto& host : {std::shared_ptr<engine::HostObject>(), throwing}) {
+        engine::Host::SetCurrentActivity(host);
+        Login();
+        bridge->AppRequest("", "", Note("request"));
+        bridge->FBShareLink("", "", "", "", Note("shared"), Note("failed"));
+        bridge->FBLoginOut();
+        EXPECT_TRUE(FBSDK::IsInitialized());
+        EXPECT_FALSE(bridge->FBIsLoggedIn());
+        EXPECT_EQ(FBSDK::CurrentAccessToken(), nullptr);
+        EXPECT_EQ(FBSDK::AppId(), "");
+        EXPECT_EQ(FBSDK::SDKUserAgent(), "FBAndroidSDK/");
+    }
+    RunFrames(3);
+    EXPECT_THAT(Errors(), testing::Each(testing::AnyOf("there is no host activity", "host failure")));
+    EXPECT_EQ(Logged("host failure"), 8);
     EXPECT_THAT(answers, IsEmpty());
 }
 
@@ -155,8 +167,9 @@ TEST_F(Social, AppEventsFollowTheAnalyticsSwitch) {
         AppConst::IsAnalytics = on;
         bridge->FBLogEvent("");
         bridge->FBLogEventSum("won", 0.1f);
-        bridge->FBLogEventParams("sat", *EntriesOf(Json::Parse(R"({"seat": 2, "vip": true})")));
+        bridge->FBLogEventParams("sat", Json::Parse(R"({"seat": 2, "vip": true})"));
     }
+    EXPECT_NO_THROW(bridge->FBLogEventParams("not a table, and not read", Value(3)));
     const auto event = [](const char* json) { return Line("LogAppEvent", Value::List{json}); };
     EXPECT_THAT(hostCalls,
                 ElementsAre(event("{}"), event(R"({"logEvent":"won","valueToSum":"0.1"})"),
@@ -201,6 +214,17 @@ TEST_F(Social, TheProfileReachesTheScriptWholeAndTheLogWithoutTheToken) {
     web.Misbehave("/graph/", server::Body(echo), 1);
     EXPECT_EQ(ask(), echo);
     EXPECT_EQ(Logged("next = /me?access_token=(hidden)&a=1"), 1);
+
+    // After a logout the host has no token to tell, yet a late reply may still echo the one that was sent.
+    const auto token = manager.Call("GetAccessToken");
+    manager.Define("GetAccessToken", [&](const Value::List&) { return loggedIn ? token : Value(); });
+    web.Misbehave("/graph/", server::Body(R"({"error":"bad token SECRET+\/token"})"), 1);
+    bool answered = false;
+    bridge->GetMyInfo([&](const std::string&) { answered = true; });
+    loggedIn = false;
+    EXPECT_TRUE(RunUntil([&] { return answered; }));
+    EXPECT_EQ(Logged(R"--(GetMyInfo={"error":"bad token (hidden)"})--"), 1);
+    loggedIn = true;
 
     for (const char* settings : {R"({"FBSDK": {"graphUrl": "http://127.0.0.1:1"}})", "{}"}) {
         Configure(settings);

@@ -143,10 +143,12 @@ void GoogleMobAdsHelper::HandleRewardedAdFailedToShow(const Ad&, const std::stri
 }
 
 void GoogleMobAdsHelper::HandleRewardedAdClosed(const Ad&) {
-    Log::Debug("HandleRewardedAdClosed event received");
-    std::erase(rewardedAdDataList, rewardedAdData);
-    ToScripts::Raise("CSRewardedAdClosed");
-    CreateRewardedAd(1);
+    Guarded([this] {
+        Log::Debug("HandleRewardedAdClosed event received");
+        std::erase(rewardedAdDataList, rewardedAdData);
+        ToScripts::Raise("CSRewardedAdClosed");
+        CreateRewardedAd(1);
+    });
 }
 
 void GoogleMobAdsHelper::HandleUserEarnedReward(const Ad&, double amount, const std::string& type) {

@@ -157,8 +157,8 @@ public:
     // The code is 0 for success, 1 for an error and 2 for a cancellation.
     void AppRequest(const std::string& message, const std::string& title, OnFBAppRequestCallback reqCallback);
 
-    // These send nothing while `AppConst::IsAnalytics` is off.
-    void FBLogEventParams(const std::string& eventName, const TextPairs& perms);
+    // These send nothing while `AppConst::IsAnalytics` is off; nor is the script's table `perms` read then.
+    void FBLogEventParams(const std::string& eventName, const Value& perms);
     void FBLogEventSum(const std::string& eventName, float value);
     void FBLogEvent(const std::string& eventName);
 

@@ -23,9 +23,9 @@ void Report(LoginReport type) {
     Guarded([type] { DickDataMgr::Instance()->SendDickData(type, 0, ""); });
 }
 
-// For lines that quote the network, which may echo the token.
-void LogQuote(const std::string& line) {
-    LogStream::Message(FBSDK::WithoutToken(line));
+// For lines that quote the network, which may echo the token that went with the query.
+void LogQuote(const std::string& line, const std::string& sentToken) {
+    LogStream::Message(FBSDK::WithoutToken(line, sentToken));
 }
 
 void RequireAbsolute(const std::string& address) {
@@ -40,11 +40,14 @@ void QueryProfile(MorskLib::OnGotFBMyInfo done) {
         LogStream::Message("Not Login in");
         return;
     }
-    FBSDK::API("me?fields=id,name,picture,gender", HttpMethod::GET, [done](const IGraphResult& result) {
-        LogQuote("--->>>GetMyInfo=" + result.RawResult);
+    // The user may have logged out by the time that the reply comes.
+    const auto token = FBSDK::CurrentAccessToken();
+    const std::string sent = token ? token->TokenString : "";
+    FBSDK::API("me?fields=id,name,picture,gender", HttpMethod::GET, [done, sent](const IGraphResult& result) {
+        LogQuote("--->>>GetMyInfo=" + result.RawResult, sent);
         if (!result.ResultDictionary.IsNone()) {
             for (const auto& [key, value] : result.ResultDictionary.AsMap()) {
-                LogQuote(key + " = " + ZVUtil::ToText(value));
+                LogQuote(key + " = " + ZVUtil::ToText(value), sent);
             }
         }
         ToScripts::Answer(done, result.RawResult);
@@ -151,10 +154,11 @@ void MorskLib::AppRequest(const std::string& message, const std::string& title,
     });
 }
 
-void MorskLib::FBLogEventParams(const std::string& eventName, const TextPairs& perms) {
+void MorskLib::FBLogEventParams(const std::string& eventName, const Value& perms) {
     if (!AppConst::IsAnalytics) return;
-    LogTableEntries(perms);
-    FBSDK::LogAppEvent(eventName, std::nullopt, perms);
+    const TextPairs entries = EntriesOf(perms).value_or(TextPairs());
+    LogTableEntries(entries);
+    FBSDK::LogAppEvent(eventName, std::nullopt, entries);
 }
 
 void MorskLib::FBLogEventSum(const std::string& eventName, float value) {

@@ -115,11 +115,12 @@ void GoogleFirebaseHelper::LogEventString(const std::string& eventName, const st
     if (CollectsAnalytics()) PushSdk::Get().LogEvent(eventName, {{paramName, paramValue}});
 }
 
-void GoogleFirebaseHelper::LogEventParams(const std::string& eventName,
-                                          const std::optional<TextPairs>& perms) {
-    if (!CollectsAnalytics() || !perms) return;
-    LogTableEntries(*perms);
-    PushSdk::Get().LogEvent(eventName, Value::Map(perms->begin(), perms->end()));
+void GoogleFirebaseHelper::LogEventParams(const std::string& eventName, const Value& perms) {
+    if (!CollectsAnalytics()) return;
+    const auto entries = EntriesOf(perms);
+    if (!entries) return;
+    LogTableEntries(*entries);
+    PushSdk::Get().LogEvent(eventName, Value::Map(entries->begin(), entries->end()));
 }
 
 bool GoogleFirebaseHelper::CollectsAnalytics() const {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <atomic>
-#include <optional>
 #include <string>
 
 #include "base/Value.h"
@@ -38,7 +37,8 @@ public:
     void LogEventFloat(const std::string& eventName, const std::string& paramName, float paramValue);
     void LogEventString(const std::string& eventName, const std::string& paramName,
                         const std::string& paramValue);
-    void LogEventParams(const std::string& eventName, const std::optional<TextPairs>& perms);
+    // `perms` is a script's table, which is not read while nothing is collected.
+    void LogEventParams(const std::string& eventName, const Value& perms);
 
     // The latest lines about the SDK's tasks, for debugging.
     const std::string& LogText() const { return m_LogText; }

@@ -83,7 +83,7 @@ void AddSocial(Bridge& bridge) {
         .Method("AppRequest", &MorskLib::AppRequest)
         .Method("FBLogEventParams",
                 [](MorskLib& self, const std::string& eventName, const PlainValue& perms) {
-                    self.FBLogEventParams(eventName, EntriesOf(perms.value).value_or(TextPairs()));
+                    self.FBLogEventParams(eventName, perms.value);
                 })
         .Method("FBLogEventSum", &MorskLib::FBLogEventSum)
         .Method("FBLogEvent", &MorskLib::FBLogEvent);

@@ -95,7 +95,7 @@ void BindPush(ScriptState& vm) {
         .Method("LogEventFloat", &Helper::LogEventFloat)
         .Method("LogEventString", &Helper::LogEventString)
         .Method("LogEventParams", [](Helper& self, const std::string& eventName, const PlainValue& perms) {
-            self.LogEventParams(eventName, EntriesOf(perms.value));
+            self.LogEventParams(eventName, perms.value);
         });
 }
 
