@@ -94,6 +94,17 @@ TEST_F(SoundThreads, ThePoolGrowsOnlyWhileAllItsSourcesAreBusy) {
     EXPECT_EQ(sound->TryToFindAudioClip("low"), nullptr);
 }
 
+TEST_F(SoundThreads, ALoopStopsAlsoBehindAnIdleSourceWithItsClip) {
+    const auto sound = Add<SoundMgr>();
+    AwaitAsset("low");
+    sound->PlayAudioClipAsync("low");
+    sound->PlayAudioClipAsync("low", true);
+    RunSeconds(0.6);
+    EXPECT_THAT(Playing(sound), ElementsAre("low"));
+    sound->StopAudioClipImmedia("low");
+    EXPECT_THAT(Playing(sound), IsEmpty());
+}
+
 TEST_F(SoundThreads, AStoredSwitchHoldsAndOnlyARealClipIsAnswered) {
     Prefs::SetString("SoundMgrIsON", "FALSE");
     const auto sound = Add<SoundMgr>();
