@@ -13,17 +13,20 @@ namespace {
 using namespace engine;
 
 constexpr double kLow = 400;
+constexpr double kMid = 700;
 constexpr double kHigh = 1000;
 
-// A bundle with the tones "low" and "high" and the text "notes".
+// A bundle with the tones "low", "mid" and "high" and the text "notes".
 class SoundThreads : public WebTest {
 protected:
     SoundThreads() {
         folder.Write("data/sound.bytes", WriteZip({{"low.wav", ToneWav(kLow, 0.5)},
+                                                   {"mid.wav", ToneWav(kMid, 0.5)},
                                                    {"high.wav", ToneWav(kHigh, 0.5)},
                                                    {"notes.txt", "no sound"}}));
         GameCfgMgr::Instance()->resCfg = ResCfg::Parse(R"({"resources": [
             {"name": "low", "type": ".wav", "ABName": "sound"},
+            {"name": "mid", "type": ".wav", "ABName": "sound"},
             {"name": "high", "type": ".wav", "ABName": "sound"},
             {"name": "notes", "type": ".txt", "ABName": "sound"}]})");
     }
@@ -89,6 +92,17 @@ TEST_F(SoundThreads, ThePoolGrowsOnlyWhileAllItsSourcesAreBusy) {
     RunSeconds(0.6);
     sound->Release();
     EXPECT_EQ(sound->TryToFindAudioClip("low"), nullptr);
+}
+
+TEST_F(SoundThreads, ALoopStopsAlsoBehindAnIdleSourceWithItsClip) {
+    const auto sound = Add<SoundMgr>();
+    AwaitAsset("low");
+    sound->PlayAudioClipAsync("low");
+    sound->PlayAudioClipAsync("low", true);
+    RunSeconds(0.6);
+    EXPECT_THAT(Playing(sound), ElementsAre("low"));
+    sound->StopAudioClipImmedia("low");
+    EXPECT_THAT(Playing(sound), IsEmpty());
 }
 
 TEST_F(SoundThreads, AStoredSwitchHoldsAndOnlyARealClipIsAnswered) {
@@ -157,6 +171,30 @@ TEST_F(SoundThreads, OnlyTheMusicLastAskedForPlaysAndOnlyWhileSwitchedOn) {
     EXPECT_EQ(Saved("BGMVolume").AsNumber(), 1);
     music->SetVolume(-0.2f);
     EXPECT_EQ(Saved("BGMVolume").AsNumber(), 0);
+}
+
+TEST_F(SoundThreads, WithNeitherSourceFreeTheFirstTakesTheMusicAndAPausedFadeGoesOn) {
+    for (const char* name : {"low", "mid", "high"}) AwaitAsset(name);
+    const auto music = Add<BGMMgr>();
+    const auto fadeSteps = [&music](int count) {
+        for (int i = 0; i < 6 * count; ++i) music->FixedUpdate();  // 0.12 s a step
+    };
+    music->PlayBGMAsync("low");
+    fadeSteps(10);
+    music->PlayBGMAsync("high");
+    fadeSteps(2);
+    music->SetVolume(0.3f);
+    fadeSteps(1);  // "high" has reached the volume while "low" is still fading out
+    music->PlayBGMAsync("mid");
+    EXPECT_THAT(Playing(music), ElementsAre("mid", "high"));
+
+    music->SuspendBGM();
+    fadeSteps(10);
+    EXPECT_THAT(Playing(music), IsEmpty());
+    music->UnPauseBGM();
+    EXPECT_THAT(Playing(music), ElementsAre("mid"));
+    EXPECT_NEAR(SourcesOf(music)[0]->Volume(), 0.3, 1e-6);
+    EXPECT_EQ(SourcesOf(music)[1]->Volume(), 0);
 }
 
 TEST_F(SoundThreads, MusicThatIsSwitchedOffWhileItLoadsStaysOff) {

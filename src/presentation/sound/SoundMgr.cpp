@@ -73,6 +73,12 @@ SoundMgr::Source SoundMgr::PlayAudioClip(const Clip& clip, bool isLoop) {
 }
 
 void SoundMgr::StopAudioClipImmedia(const std::string& audioClipName) {
+    // An idle source that still holds the clip must not shield a loop further on.
+    for (const Source& source : mAudioSources) {
+        if (source->IsPlaying() && Exists(source->Clip()) && source->Clip()->name == audioClipName) {
+            return source->Stop();
+        }
+    }
     if (const Source source = FindAudioSource(audioClipName)) source->Stop();
 }
 

@@ -34,7 +34,7 @@ public:
     // Null for no clip and while the switch is off.
     Source PlayAudioClip(const Clip& clip, bool isLoop = false);
 
-    // Only the first source that has a clip of that name.
+    // Only the first source that plays a clip of that name, or else the first that holds one.
     void StopAudioClipImmedia(const std::string& audioClipName);
 
     // Lets go of the clips of the idle sources.
