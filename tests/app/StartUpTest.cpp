@@ -2,7 +2,6 @@
 #include "app/Wiring.h"
 #include "core/log/Log.h"
 #include "engine/frame/Time.h"
-#include "engine/scene/Scene.h"
 #include "engine/system/Prefs.h"
 #include "presentation/UIMgr.h"
 #include "resources/LocalGameCfgData.h"
@@ -19,10 +18,12 @@ protected:
         Initialization::CreateFirstScene();
     }
 
-    static bool ViewerIsActive() {
-        const auto viewer = engine::Scene::Find("/GameCore/LogViewer");
-        return viewer && viewer->IsActiveSelf();
+    // Inactive ones included.
+    static engine::Transform* Viewer() {
+        return Initialization::Instance()->GetTransform().Find(LocalGameCfgData::kLogViewerName);
     }
+
+    static bool ViewerIsActive() { return Viewer() && Viewer()->Owner().IsActiveSelf(); }
 
     // The frame rates that the scripts are told of from now on.
     std::vector<int>& FrameRates() {
@@ -44,7 +45,7 @@ TEST_F(StartUp, TheLogViewerComesOnlyWithItsPreferenceAndGoesForGoodWithTheLog) 
     Log::Error("unheard");
     Initialization::Instance()->LogValid(true);
     Log::Debug("heard");
-    EXPECT_EQ(engine::Scene::Find("/GameCore/LogViewer"), nullptr);
+    EXPECT_EQ(Viewer(), nullptr);
     EXPECT_EQ(Logged("unheard"), 0);
     EXPECT_EQ(Logged("heard"), 1);
 }
