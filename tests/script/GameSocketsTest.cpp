@@ -48,6 +48,20 @@ TEST_F(GameSocketsScriptThreads, AScriptPlaysOverTheSession) {
     EXPECT_THAT(Errors(), IsEmpty());
 }
 
+using GameSocketsScript = ScriptTest;
+
+TEST_F(GameSocketsScript, AScriptReadsAFrameThroughTheSessionsHeadFormater) {
+    Add<Net>();
+    Run(R"lua(
+        local formater = Net.Instance.HeadFormater
+        local frame = formater:BuildHearbeatPackage()
+        local parsed, head, body = formater:TryParse(frame:sub(3))
+        expectEqual({parsed, head.ActionId, body}, {true, 2, ""})
+        expectEqual({formater:TryParse("")}, {false, nil, ""})
+    )lua");
+    EXPECT_THAT(Errors(), IsEmpty());
+}
+
 TEST_F(GameSocketsScriptThreads, AScriptPlaysOverTheScriptSocket) {
     Add<NetworkManager>();
     Set("port", server.SocketPort());

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/Object.h"
 #include "base/Value.h"
 
 namespace felt {
@@ -24,10 +25,8 @@ struct PackageHead {
 };
 
 // One way of telling a packet's head from its body. Any thread.
-class IHeadFormater {
+class IHeadFormater : public Object {
 public:
-    virtual ~IHeadFormater() = default;
-
     // Both answer false, with no head and an empty body, for what they do not take for a packet.
     virtual bool TryParse(std::string_view text, NetworkType type, std::optional<PackageHead>& head,
                           Value& body) const = 0;

@@ -50,6 +50,7 @@ public:
     CommonDataCallback CommonCallback;
 
     std::shared_ptr<const IHeadFormater> HeadFormater;
+    std::string strUrl;  // never used, but scripts may set it
 
     // From the settings.
     std::string serverIp = "127.0.0.1";

@@ -52,9 +52,9 @@ public:
     void HandleRewardedAdClosed(const Ad& sender);
     void HandleUserEarnedReward(const Ad& sender, double amount, const std::string& type);
 
-private:
     enum class AdLoadState { Loading = 0, Successed = 1, Failed = 2 };
 
+private:
     struct RewardedAdData {
         Ad rewardedAd;
         int32_t loadCount = 0;  // reloads so far

@@ -33,6 +33,10 @@ void BindFirstNetwork(ScriptState& vm) {
         .Method("Show", &RewardedAd::Show);
 
     // A script that calls a handler gives the event's arguments as a table: {Message} or {Amount, Type}.
+    using enum Helper::AdLoadState;
+    Enum<Helper::AdLoadState>(vm, "GoogleMobAdsHelper.AdLoadState",
+                              {{"Loading", Loading}, {"Successed", Successed}, {"Failed", Failed}});
+
     Class<Helper, engine::Component>(vm, "GoogleMobAdsHelper")
         .StaticProperty("Instance", &Helper::Instance)
         .Constant("MaxCacheCount", Helper::MaxCacheCount)

@@ -1,3 +1,4 @@
+#include "net/codec/IHeadFormater.h"
 #include "net/session/Net.h"
 #include "script/binding/Class.h"
 
@@ -42,6 +43,28 @@ void BindReader(ScriptState& vm) {
         .Method("readBytes", Pick<int32_t>(&NetReader::readBytes))
         .Method("ReverseInt", &NetReader::ReverseInt)
         .Method("ReadReverseString", &NetReader::ReadReverseString);
+}
+
+void BindHeads(ScriptState& vm) {
+    Class<PackageHead>(vm, "PackageHead")
+        .Field("StatusCode", &PackageHead::StatusCode)
+        .Field("Description", &PackageHead::Description)
+        .Field("ActionId", &PackageHead::ActionId)
+        .Field("MsgId", &PackageHead::MsgId)
+        .Field("SessionId", &PackageHead::SessionId)
+        .Field("UserId", &PackageHead::UserId)
+        .Field("StrTime", &PackageHead::StrTime);
+
+    // The binary form; the head is nil when the bytes are no packet.
+    Class<IHeadFormater>(vm, "IHeadFormater")
+        .Method("TryParse",
+                [](const IHeadFormater& formater, const std::string& bytes) {
+                    std::optional<PackageHead> head;
+                    std::string body;
+                    const bool parsed = formater.TryParse(bytes, head, body);
+                    return std::tuple{parsed, std::move(head), std::move(body)};
+                })
+        .Method("BuildHearbeatPackage", &IHeadFormater::BuildHearbeatPackage);
 }
 
 void BindPackages(ScriptState& vm) {
@@ -107,6 +130,7 @@ void SetGate(Net& net, std::optional<Net::CommonDataCallback> gate) {
 
 void BindNet(ScriptState& vm) {
     BindReader(vm);
+    BindHeads(vm);
     BindPackages(vm);
     BindEvents(vm);
     BindEnumerations(vm);
@@ -120,6 +144,8 @@ void BindNet(ScriptState& vm) {
         .Constant("EventProority", Net::EventProority)
         .Field("pingTime", &Net::pingTime)
         .Field("HttpServerUrl", &Net::HttpServerUrl)
+        .Field("strUrl", &Net::strUrl)
+        .ReadOnlyField("HeadFormater", &Net::HeadFormater)
         .Field("timeOut", &Net::timeOut)
         .Field("hearInterval", &Net::hearInterval)
         .Field("serverIp", &Net::serverIp)

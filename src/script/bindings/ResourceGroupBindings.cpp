@@ -75,7 +75,9 @@ void BindLoadItems(ScriptState& vm) {
 
     Class<AutoLoadAsset, ISceneLoad>(vm, "AutoLoadAsset")
         .Function("New", &AutoLoadAsset::Create, Defaults(false, nullptr));
-    Class<LoadGroup, ISceneLoad>(vm, "LoadGroup").Constructors<LoadGroup(std::shared_ptr<ResGroupCfg>)>();
+    Class<LoadGroup, ISceneLoad>(vm, "LoadGroup")
+        .Constructors<LoadGroup(std::shared_ptr<ResGroupCfg>)>()
+        .Field("startTime", &LoadGroup::startTime);
 }
 
 void BindGroupEvents(ScriptState& vm) {
