@@ -9,11 +9,18 @@
 #include "app/Wiring.h"
 #include "base/Files.h"
 #include "base/Regex.h"
+#include "engine/animation/Armature.h"
 #include "engine/assets/Zip.h"
 #include "engine/graphics/Display.h"
+#include "net/codec/GameAction.h"
+#include "platform/social/FBResult.h"
+#include "resources/ABMgr.h"
+#include "resources/ResCfg.h"
 #include "script/LuaMgr.h"
 #include "support/EngineTest.h"
 #include "support/RigFiles.h"
+#include "ui/EventListeners.h"
+#include "update/childgames/ChildGameInfos.h"
 
 namespace felt::test {
 namespace {
@@ -91,6 +98,13 @@ protected:
         const auto assets = bundle->LoadAllAssets();
         std::vector<std::shared_ptr<Object>> objects(assets.begin(), assets.end());
         objects.push_back(bundle);
+        // Objects that no call of the walk would make, and that scripts get from events and replies.
+        objects.insert(objects.end(),
+                       {std::make_shared<engine::ArmatureEvent>(), std::make_shared<ui::EventContext>(),
+                        std::make_shared<ChildGameInfo>(), std::make_shared<GameAction>(1),
+                        std::make_shared<FBPlugin::AccessToken>("token", "user", "127.0.0.1"),
+                        std::make_shared<GameGroupCfg>(), std::make_shared<ResInfoData>(),
+                        std::make_shared<ResCfg>(), std::make_shared<PackInfo>("walk", bundle, false)});
         return objects;
     }
 

@@ -31,7 +31,8 @@ TEST_F(MotionScript, Tweens) {
         TweenUtils.OnComplete(TweenUtils.TweenVector3(Vector3.zero, Vector3.one, 0.09, function() error("vector step") end),
                               function() completed.vector = true end)
         Routine.WaitSeconds(1)
-        expectEqual({completed, Test.Logged("float step"), Test.Logged("vector step")}, {{float = true}, 3, 1})
+        expectEqual({completed, Test.Logged("test:17: float step\nstack traceback:"), Test.Logged("test:19: vector step\nstack traceback:")},
+                    {{float = true}, 3, 1})
     )");
 }
 

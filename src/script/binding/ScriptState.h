@@ -95,4 +95,21 @@ private:
     std::shared_ptr<ScriptState> mHeldUntilClosed;
 };
 
+namespace Stack {
+
+inline Object* ToObject(lua_State* L, int index) {
+    const void* const userdata = lua_touserdata(L, index);
+    if (!userdata || lua_objlen(L, index) != sizeof(ObjectTable::Handle)) return nullptr;
+    return ScriptState::Current()->Objects().At(userdata);
+}
+
+inline void* ReadObject(lua_State* L, int index, ClassKey& key) {
+    Object* const object = ToObject(L, index);
+    void* const cast = object ? key.Cast(*object) : nullptr;
+    if (!cast || !object->IsAlive()) RefuseObject(L, index, key, cast != nullptr);
+    return cast;
+}
+
+}  // namespace Stack
+
 }  // namespace felt::script

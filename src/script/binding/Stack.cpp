@@ -13,6 +13,8 @@
 namespace felt::script::Stack {
 namespace {
 
+static_assert(kNumberType == LUA_TNUMBER);
+
 constexpr int64_t kMostExact = int64_t{1} << 53;
 constexpr const char* kCallbackMetatable = "felt.Callback";
 
@@ -59,11 +61,6 @@ Fit FitWhole(lua_State* L, int index) {
 [[noreturn]] void RefuseInteger(lua_State* L, int index, int64_t least, int64_t most) {
     const bool hasRange = lua_type(L, index) == LUA_TNUMBER;
     Refuse(L, index, hasRange ? fmt::format("an integer from {} to {}", least, most) : "an integer");
-}
-
-[[noreturn, gnu::noinline]] void RefuseObject(lua_State* L, int index, const ClassKey& key, bool isDead) {
-    if (!isDead) Refuse(L, index, key.Name());
-    throw Mismatch(index, fmt::format("the {} is dead: destroyed or disposed", Describe(L, index)));
 }
 
 Value NumberValue(double number) {
@@ -148,16 +145,12 @@ bool ReadBool(lua_State* L, int index) {
     return lua_toboolean(L, index);
 }
 
-void PushBool(lua_State* L, bool flag) {
-    lua_pushboolean(L, flag);
-}
-
 Fit FitInteger(lua_State* L, int index, int64_t least, int64_t most) {
     int64_t value = 0;
     return ToInteger(L, index, least, most, value) ? FitWhole(L, index) : Fit::None;
 }
 
-int64_t ReadInteger(lua_State* L, int index, int64_t least, int64_t most) {
+int64_t ReadAnyInteger(lua_State* L, int index, int64_t least, int64_t most) {
     int64_t value = 0;
     if (!ToInteger(L, index, least, most, value)) RefuseInteger(L, index, least, most);
     return value;
@@ -219,23 +212,15 @@ void CheckEnum(lua_State* L, int index, const ClassKey& key, int64_t value) {
     if (key.info && !std::ranges::count(key.info->values, value)) Refuse(L, index, "one of " + key.Name());
 }
 
-Object* ToObject(lua_State* L, int index) {
-    const void* const userdata = lua_touserdata(L, index);
-    if (!userdata || lua_objlen(L, index) != sizeof(ObjectTable::Handle)) return nullptr;
-    return ScriptState::Current()->Objects().At(userdata);
+void RefuseObject(lua_State* L, int index, const ClassKey& key, bool isDead) {
+    if (!isDead) Refuse(L, index, key.Name());
+    throw Mismatch(index, fmt::format("the {} is dead: destroyed or disposed", Describe(L, index)));
 }
 
 Fit FitObject(lua_State* L, int index, ClassKey& key, bool takesNil) {
     Object* const object = ToObject(L, index);
     if (!object) return takesNil && IsNil(L, index) ? Fit::Accepted : Fit::None;
     return key.Cast(*object) ? Fit::Exact : Fit::None;
-}
-
-[[gnu::flatten]] void* ReadObject(lua_State* L, int index, ClassKey& key) {
-    Object* const object = ToObject(L, index);
-    void* const cast = object ? key.Cast(*object) : nullptr;
-    if (!cast || !object->IsAlive()) RefuseObject(L, index, key, cast != nullptr);
-    return cast;
 }
 
 void PushObject(lua_State* L, const Object* object) {

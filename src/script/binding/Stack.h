@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -9,6 +10,16 @@
 #include "base/Value.h"
 #include "script/binding/ClassInfo.h"
 #include "script/binding/ScriptRef.h"
+
+// The calls of the VM's C interface that a bound call makes inline, as its header declares them. The header
+// itself stays out of the floors above, which instantiate the converters.
+extern "C" {
+int lua_type(lua_State* L, int index);
+double lua_tonumber(lua_State* L, int index);
+void* lua_touserdata(lua_State* L, int index);
+size_t lua_objlen(lua_State* L, int index);
+void lua_pushboolean(lua_State* L, int flag);
+}
 
 namespace felt::script {
 
@@ -56,11 +67,25 @@ std::string Describe(lua_State* L, int index);
 
 Fit FitBool(lua_State* L, int index);
 bool ReadBool(lua_State* L, int index);
-void PushBool(lua_State* L, bool flag);
+inline void PushBool(lua_State* L, bool flag) {
+    lua_pushboolean(L, flag);
+}
 
 // A fraction is cut off. Beyond 32 bits a decimal string will do, and is what goes out beyond 53.
 Fit FitInteger(lua_State* L, int index, int64_t least, int64_t most);
-int64_t ReadInteger(lua_State* L, int index, int64_t least, int64_t most);
+constexpr int kNumberType = 3;  // LUA_TNUMBER
+int64_t ReadAnyInteger(lua_State* L, int index, int64_t least, int64_t most);
+// A bound call spends a good part of its time on its arguments, so the common case stays inline.
+inline int64_t ReadInteger(lua_State* L, int index, int64_t least, int64_t most) {
+    if (lua_type(L, index) == kNumberType) {
+        const double number = lua_tonumber(L, index);
+        if (number >= -0x1p63 && number < 0x1p63) {
+            const auto value = static_cast<int64_t>(number);
+            if (value >= least && value <= most) return value;
+        }
+    }
+    return ReadAnyInteger(L, index, least, most);
+}
 Fit FitUnsigned(lua_State* L, int index);
 uint64_t ReadUnsigned(lua_State* L, int index);
 void PushInteger(lua_State* L, int64_t integer);
@@ -80,10 +105,11 @@ void PushText(lua_State* L, std::string_view text);
 void CheckEnum(lua_State* L, int index, const ClassKey& key, int64_t value);
 
 // Null for any other value; the object may be dead.
-Object* ToObject(lua_State* L, int index);
+inline Object* ToObject(lua_State* L, int index);
 Fit FitObject(lua_State* L, int index, ClassKey& key, bool takesNil);
-// The live object as the key's class.
-void* ReadObject(lua_State* L, int index, ClassKey& key);
+// The live object as the key's class. Inline, after ScriptState.
+inline void* ReadObject(lua_State* L, int index, ClassKey& key);
+[[noreturn]] void RefuseObject(lua_State* L, int index, const ClassKey& key, bool isDead);
 void PushObject(lua_State* L, const Object* object);
 
 Value ReadValue(lua_State* L, int index);

@@ -53,4 +53,4 @@ TzSupportLua.ShowWindow("E", nil, class("E", "OnShown", {OnShown = function() er
 TzSupportLua.ShowWindow("F", nil, class("F", "OnShown"))
 expectEqual(Trace.Take(10), "E New, E OnShown, F New, F OnShown")
 expectEqual({Test.Logged("no New that returns a LuaWindow"), ui:GetWindow("D")}, {2})
-expectEqual(Test.Logged("a hook failed\nstack traceback:"), 1)
+expectEqual(Test.Logged("backed/Windows.lua:52: a hook failed\nstack traceback:"), 1)

@@ -42,7 +42,7 @@ Routine.Yield(orphan)
 Routine.Start(function() Routine.WaitFrames(1); error("a routine failed") end)
 Routine.Start(function() Routine.Yield(House.Door.New(0):Swing(1)); reached = true end)
 Routine.WaitFrames(3)
-expectEqual({Test.Logged("a routine failed\nstack traceback:"), Test.Logged("it is stuck\nstack traceback:")}, {1, 1})
+expectEqual({Test.Logged("binding/Routines.lua:42: a routine failed\nstack traceback:"), Test.Logged("it is stuck\nstack traceback:")}, {1, 1})
 assert(Test.Logged("Routines.lua:") == 2 and not reached)
 
 -- Plain coroutines are no routines, and cannot upset one.
