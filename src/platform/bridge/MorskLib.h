@@ -167,6 +167,8 @@ public:
     void GetFBFriendInvitable() {}
     void FBGetAPPLinkUrl() {}
     void FBInvite(const std::string& assignedLink, const std::string& previewImageUrl, OnFBInvitedSucceed);
+    // The invitation's link when it is given none. Nothing of ours sets it.
+    static inline std::string appLinkUrl;
 
 private:
     struct PhotoShare {
@@ -186,8 +188,6 @@ private:
     void OnVoiceKeyApplied(int32_t code);
     void OnVoiceUploaded(int32_t code, const std::string& filePath, const std::string& fileId);
     void OnVoiceDownloaded(int32_t code, const std::string& filePath, const std::string& fileId);
-
-    static inline std::string appLinkUrl;
 
     VoiceSdk* mVoice = nullptr;
     std::string mRecordPath;

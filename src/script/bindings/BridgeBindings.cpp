@@ -110,7 +110,8 @@ void BindBridge(ScriptState& vm) {
     bridge.StaticProperty("Instance", &MorskLib::Instance)
         .Variable("ShowLog", &MorskLib::ShowLog)
         .Variable("ShowWarning", &MorskLib::ShowWarning)
-        .Variable("ShowError", &MorskLib::ShowError);
+        .Variable("ShowError", &MorskLib::ShowError)
+        .Variable("appLinkUrl", &MorskLib::appLinkUrl);
     AddDevice(bridge);
     AddPhotos(bridge);
     AddVoice(bridge);

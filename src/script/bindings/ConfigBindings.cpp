@@ -117,7 +117,10 @@ void BindLogger(ScriptState& vm) {
         .Method("SetUploadVer", &LoggerManager::SetUploadVer)
         .Method("GetUserID", &LoggerManager::GetUserID)
         .Method("GetUploadUrl", &LoggerManager::GetUploadUrl)
-        .Method("GetUploadVer", &LoggerManager::GetUploadVer);
+        .Method("GetUploadVer", &LoggerManager::GetUploadVer)
+        // The stack trace is not written.
+        .Method("OnLogCallBack", [](LoggerManager& logger, const std::string& condition, const std::string&,
+                                    LogKind type) { logger.OnLogCallBack(condition, type); });
 }
 
 }  // namespace
