@@ -37,6 +37,13 @@ namespace felt {
 
 using namespace engine;
 
+namespace {
+
+// The public address comes as plain text; a few lines around it at most.
+constexpr ComUtil::ReplyLimit kPublicIpReply{64 << 10};
+
+}  // namespace
+
 std::shared_ptr<Initialization> Initialization::CreateFirstScene() {
     const auto core = SceneObject::Create(LocalGameCfgData::kCoreObjectName);
     SceneObject::Create(LocalGameCfgData::kLogViewerName, &core->GetTransform())->SetActive(false);
@@ -162,7 +169,8 @@ void Initialization::StartChores() {
 void Initialization::RequestPublicIP() {
     if (CurRequestNum > ReqPublicIPLimit || AppConst::IpInfoUrl().empty()) return;
     ++CurRequestNum;
-    ComUtil::WWWGet(AppConst::IpInfoUrl(), Bind(this, &Initialization::OnPublicIP));
+    ComUtil::WWWGet(AppConst::IpInfoUrl(), Bind(this, &Initialization::OnPublicIP), ComUtil::kWebTimeout,
+                    kPublicIpReply);
 }
 
 void Initialization::OnPublicIP(const std::string& reply) {

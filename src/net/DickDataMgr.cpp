@@ -63,7 +63,10 @@ struct Report {
 // block the frame that sends the next report.
 void StreamWebRequest(const std::string& url) {
     Log::LogFormat("--->>>DickDataMgr:StreamWebRequest|url={0}", url);
-    Http::Start({url, {{"Content-Type", "application/json"}}}, nullptr);
+    Http::Start({.url = url,
+                 .headers = {{"Content-Type", "application/json"}},
+                 .maxBodyBytes = ComUtil::kTrackingReply.bytes},
+                nullptr);
 }
 
 }  // namespace
@@ -86,7 +89,8 @@ void DickDataMgr::SendDickData(int32_t type, int64_t, const std::string& param) 
                             param};
         const std::string url = report.Url();
         ComUtil::WebRequestText(
-            url, nullptr, [](const std::string& reply) { Log::Debug("--->>>SendDickData返回==" + reply); });
+            url, nullptr, [](const std::string& reply) { Log::Debug("--->>>SendDickData返回==" + reply); },
+            ComUtil::kTrackingReply);
         Log::LogFormat("--->>>SendDickData|dickUrl={0}", url);
     });
 }

@@ -14,6 +14,7 @@
 #include "core/log/LoggerManager.h"
 #include "engine/web/WebRequest.h"
 #include "net/SignUtil.h"
+#include "net/WebUtil.h"
 
 namespace felt::LogFrame::PutLogToSvr {
 
@@ -95,6 +96,7 @@ Routine startUpload(std::string zipFile, std::string userId, std::string version
     form->AddField("md5", md5);
     form->AddBinaryData("zip_file", std::move(bytes), fmt::format("{}_{}_{}.zip", userId, version, md5));
     const auto request = WebRequest::Post(url, *ComUtil::SignForm(form));
+    request->SetBodyLimit(ComUtil::kUploadAnswer.bytes);
     co_await request->SendAndWait();
     if (request->Error().empty()) Log::Debug("--->>>to zip upload success:" + request->Text());
 }
@@ -104,6 +106,7 @@ Routine PutFileLog(std::string filePath, std::string userId, std::string url, in
     form.AddField("channel", std::to_string(channel));
     form.AddBinaryData("logfile", Files::Read(filePath), userId + ".zip");
     const auto request = WebRequest::Post(url, form);
+    request->SetBodyLimit(ComUtil::kUploadAnswer.bytes);
     co_await request->SendAndWait();
     if (request->Error().empty()) {
         Log::Debug("GLIMTEST 上传成功");

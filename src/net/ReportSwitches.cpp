@@ -13,6 +13,9 @@ namespace {
 constexpr int32_t kFrameRateSwitch = 1;
 constexpr int32_t kPingSwitch = 2;
 
+// A switch reply holds a flag and a couple of switches.
+constexpr ComUtil::ReplyLimit kSwitchReply{64 << 10};
+
 struct PingVal {
     int32_t type = 0;
     int32_t switch_type = 0;  // 1: on
@@ -61,7 +64,7 @@ void ApplySwitches(const std::string& reply) {
 void SetIsPing() {
     const std::string url = GameCfgMgr::Instance()->RequireLocalCfg().WebApiUrl(PingOpenUrl);
     Log::Debug("发送获取ping开关请求" + url);
-    ComUtil::WebRequestText(url, nullptr, ApplySwitches);
+    ComUtil::WebRequestText(url, nullptr, ApplySwitches, kSwitchReply);
 }
 
 }  // namespace felt::AppConst

@@ -28,12 +28,12 @@ void Start(Routine routine) {
 }
 
 void RequestText(const std::string& url, std::shared_ptr<WebForm> form, TextAndErrorCallback callBack,
-                 int timeout) {
+                 int timeout, ReplyLimit limit) {
     const auto deliver = [callBack = std::move(callBack)](const OptionalText& text,
                                                           const std::string& error) {
         if (callBack) callBack(*text, error);
     };
-    Start(SendRequest(url, std::move(form), deliver, kHttpTEXT, timeout));
+    Start(SendRequest(url, std::move(form), deliver, kHttpTEXT, timeout, limit));
 }
 
 TextAndErrorCallback WithoutError(TextCallback callBack) {
@@ -58,6 +58,7 @@ std::shared_ptr<WebRequest> CookieSignedPost(const std::string& url) {
     for (const auto& [key, value] : pairs) form.AddField(key, value);
     auto request = WebRequest::Post(baseUrl, form);
     request->SetHeader("Cookie", "data=" + signature);
+    request->SetBodyLimit(kWebApiReply.bytes);
     return request;
 }
 
@@ -111,9 +112,10 @@ std::string ToUtf8(std::string bytes, const std::string& encoding) {
 
 Routine SendRequest(std::string url, std::shared_ptr<WebForm> form,
                     std::function<void(const OptionalText& data, const std::string& error)> callBack,
-                    std::string datatype, int timeout) {
+                    std::string datatype, int timeout, ReplyLimit limit) {
     const auto request = form ? WebRequest::Post(url, *SignForm(form)) : WebRequest::Get(SignUrl(url));
     request->SetTimeout(timeout);
+    request->SetBodyLimit(limit.bytes);
     co_await request->SendAndWait();
 
     const bool failed = !request->Error().empty();
@@ -131,7 +133,12 @@ Routine SendRequest(std::string url, std::shared_ptr<WebForm> form,
 }
 
 void WebRequestText(const std::string& url, std::shared_ptr<WebForm> form, TextCallback callBack) {
-    RequestText(url, std::move(form), WithoutError(std::move(callBack)), kWebTimeout);
+    WebRequestText(url, std::move(form), std::move(callBack), kWebApiReply);
+}
+
+void WebRequestText(const std::string& url, std::shared_ptr<WebForm> form, TextCallback callBack,
+                    ReplyLimit limit) {
+    RequestText(url, std::move(form), WithoutError(std::move(callBack)), kWebTimeout, limit);
 }
 
 void SendPost(const std::string& url, std::shared_ptr<WebForm> form, const std::string& messageKey) {
@@ -145,11 +152,19 @@ void SendPostByUrl(const std::string& url, TextCallback callBack) {
 }
 
 void WWWGet(const std::string& url, TextCallback callBack, int timeout) {
-    RequestText(url, nullptr, WithoutError(std::move(callBack)), timeout);
+    WWWGet(url, std::move(callBack), timeout, kWebApiReply);
+}
+
+void WWWGet(const std::string& url, TextCallback callBack, int timeout, ReplyLimit limit) {
+    RequestText(url, nullptr, WithoutError(std::move(callBack)), timeout, limit);
 }
 
 void WWWRequsetGet(const std::string& url, TextAndErrorCallback callBack, int timeout) {
-    RequestText(url, nullptr, std::move(callBack), timeout);
+    WWWRequsetGet(url, std::move(callBack), timeout, kWebApiReply);
+}
+
+void WWWRequsetGet(const std::string& url, TextAndErrorCallback callBack, int timeout, ReplyLimit limit) {
+    RequestText(url, nullptr, std::move(callBack), timeout, limit);
 }
 
 void WWWGetAndSign(const std::string& url, std::function<void(const OptionalText&)> callBack) {
@@ -157,12 +172,21 @@ void WWWGetAndSign(const std::string& url, std::function<void(const OptionalText
 }
 
 void WWWLoad(const std::string& url, RequestCallback callBack) {
-    Start(Poll(WebRequest::Load(url), std::move(callBack)));
+    WWWLoad(url, std::move(callBack), {Http::kMaxBodyBytes});
+}
+
+void WWWLoad(const std::string& url, RequestCallback callBack, ReplyLimit limit) {
+    auto request = WebRequest::Get(url);
+    request->SetBodyLimit(limit.bytes);
+    request->Send();
+    Start(Poll(std::move(request), std::move(callBack)));
 }
 
 std::string HTTPGetData(const std::string& url, const std::string& encoding) {
     try {
-        Http::Response response = Http::Fetch({url, {{"Content-Type", "text/html;charset=gb2312"}}});
+        Http::Response response = Http::Fetch({.url = url,
+                                               .headers = {{"Content-Type", "text/html;charset=gb2312"}},
+                                               .maxBodyBytes = kWebApiReply.bytes});
         if (!response.error.empty()) throw Error(response.error);
         return ToUtf8(std::move(response.body), encoding);
     } catch (const Error& error) {

@@ -16,6 +16,23 @@ constexpr const char* kHttpTEXT = "HTTP_TEXT";
 constexpr const char* kHttpBYTE = "HTTP_BYTE";
 constexpr int kWebTimeout = 15;
 
+// The most of a reply that its caller reads whole. A reply that passes it stops at once and fails as a lost
+// one does: a text callback gets the empty text, and the log names the address and the limit.
+struct ReplyLimit {
+    uint64_t bytes;
+};
+
+// For the replies of the web API that the scripts ask for, whose kind only they know: far above any answer
+// of the game's API, and small enough that a hostile one cannot swell the app.
+constexpr ReplyLimit kWebApiReply{32 << 20};
+
+// The answers to event reports and to uploads, which are only logged or hold a name or two.
+constexpr ReplyLimit kTrackingReply{64 << 10};
+constexpr ReplyLimit kUploadAnswer{64 << 10};
+
+// A picture that the UI shows or that a player shares: a few MiB even at a tablet's size.
+constexpr ReplyLimit kPicture{32 << 20};
+
 // The text is empty on failure, and the error is empty on success.
 using TextCallback = std::function<void(const std::string& text)>;
 using TextAndErrorCallback = std::function<void(const std::string& text, const std::string& error)>;
@@ -25,14 +42,18 @@ using TextAndErrorCallback = std::function<void(const std::string& text, const s
 engine::Routine SendRequest(
     std::string url, std::shared_ptr<engine::WebForm> form,
     std::function<void(const std::optional<std::string>& data, const std::string& error)> callBack,
-    std::string datatype, int timeout);
+    std::string datatype, int timeout, ReplyLimit limit = kWebApiReply);
 
-// Each of these starts SendRequest for text.
+// Each of these starts SendRequest for text, whose reply is of the kind given, or else one for the scripts.
 void WebRequestText(const std::string& url, std::shared_ptr<engine::WebForm> form = nullptr,
                     TextCallback callBack = nullptr);
+void WebRequestText(const std::string& url, std::shared_ptr<engine::WebForm> form, TextCallback callBack,
+                    ReplyLimit limit);
 void SendPostByUrl(const std::string& url, TextCallback callBack);
 void WWWGet(const std::string& url, TextCallback callBack, int timeout = kWebTimeout);
+void WWWGet(const std::string& url, TextCallback callBack, int timeout, ReplyLimit limit);
 void WWWRequsetGet(const std::string& url, TextAndErrorCallback callBack, int timeout = kWebTimeout);
+void WWWRequsetGet(const std::string& url, TextAndErrorCallback callBack, int timeout, ReplyLimit limit);
 
 // The text goes to the scripts as the event `messageKey` on NetworkManager.
 void SendPost(const std::string& url, std::shared_ptr<engine::WebForm> form, const std::string& messageKey);
@@ -42,9 +63,11 @@ void SendPost(const std::string& url, std::shared_ptr<engine::WebForm> form, con
 void WWWGetAndSign(const std::string& url, std::function<void(const std::optional<std::string>&)> callBack);
 
 // Loads any address, unsigned, and looks once a second. `callBack` gets the finished request, which may hold
-// an error, or null after 20 s. For a local file it runs at once.
+// an error, or null after 20 s. For a local file it runs at once. Without a limit, any body up to 1 GiB does.
 void WWWLoad(const std::string& url,
              std::function<void(const std::shared_ptr<engine::WebRequest>&)> callBack);
+void WWWLoad(const std::string& url, std::function<void(const std::shared_ptr<engine::WebRequest>&)> callBack,
+             ReplyLimit limit);
 
 // A GET that blocks; empty on failure. `encoding` is a name such as "utf-8" or "gb2312". Any thread.
 std::string HTTPGetData(const std::string& url, const std::string& encoding = "utf-8");

@@ -86,7 +86,7 @@ void Upload(const Destination& to, const std::string& png, ReplyCallback onReply
     form->AddField("imgtype", std::to_string(to.imgetype));
     form->AddField("imgindex", std::to_string(to.imgindex));
     form->AddBinaryData("image", png, "image.png", "image/png");
-    WebRequestText(to.url, form, std::move(onReply));
+    WebRequestText(to.url, form, std::move(onReply), kUploadAnswer);
 }
 
 Routine LoadFileImage(std::string filePath, TextureCallback callback) {

@@ -21,9 +21,8 @@ constexpr size_t kLengthOffset = 5;
 constexpr size_t kHeaderBytes = 13;
 constexpr size_t kPieceBytes = 256 << 10;
 
-// Together these keep what a hostile header can claim under 256 MiB.
+// Keeps what a hostile header can claim under 256 MiB, with the 64 MiB of small data in memory.
 constexpr uint64_t kMaxDictionaryBytes = 128 << 20;
-constexpr size_t kMaxBytesInMemory = 64 << 20;
 
 lzma_options_lzma WriterOptions() {
     lzma_options_lzma options{};
@@ -44,7 +43,8 @@ std::string WriteHeader(const lzma_options_lzma& options, uint64_t length) {
     return header;
 }
 
-lzma_options_lzma ReadHeader(std::string_view container) {
+// The dictionary need not be larger than what the stream may decode to.
+lzma_options_lzma ReadHeader(std::string_view container, uint64_t maxBytes = UINT64_MAX) {
     if (container.size() < kHeaderBytes) throw Error("the LZMA container is cut short");
     const auto properties = static_cast<uint8_t>(container[0]);
     const uint64_t dictionary = Bytes::ReadLittleEndian<uint32_t>(container, kDictionaryOffset);
@@ -55,20 +55,25 @@ lzma_options_lzma ReadHeader(std::string_view container) {
     options.lp = properties / 9 % 5;
     options.pb = properties / 45;
     // A smaller dictionary does as well, unless the stream reaches further back; the decoder notices that.
-    options.dict_size = static_cast<uint32_t>(
-        std::clamp<uint64_t>(std::min(dictionary, length), LZMA_DICT_SIZE_MIN, kMaxDictionaryBytes));
+    options.dict_size = static_cast<uint32_t>(std::clamp<uint64_t>(std::min({dictionary, length, maxBytes}),
+                                                                   LZMA_DICT_SIZE_MIN, kMaxDictionaryBytes));
     options.ext_flags = LZMA_LZMA1EXT_ALLOW_EOPM;
     lzma_set_ext_size(options, length);
     return options;
 }
 
-// `start` makes the coder an encoder or a decoder.
-void Code(lzma_ret (*start)(lzma_stream*, const lzma_filter*), lzma_options_lzma options,
-          std::string_view input, const Sink& sink) {
+void ThrowUnlessEnded(lzma_ret result) {
+    if (result == LZMA_MEM_ERROR) throw Error("not enough memory for the LZMA container");
+    if (result == LZMA_BUF_ERROR) throw Error("the LZMA container is cut short");
+    if (result != LZMA_STREAM_END) throw Error("the LZMA container is corrupt");
+}
+
+void EncodeInto(std::string_view input, const Sink& sink) {
+    lzma_options_lzma options = WriterOptions();
     const lzma_filter filters[] = {{LZMA_FILTER_LZMA1EXT, &options}, {LZMA_VLI_UNKNOWN, nullptr}};
     lzma_stream stream{};
     const ScopeExit end([&stream] { lzma_end(&stream); });
-    lzma_ret result = start(&stream, filters);
+    lzma_ret result = lzma_raw_encoder(&stream, filters);
     stream.next_in = reinterpret_cast<const uint8_t*>(input.data());
     stream.avail_in = input.size();
 
@@ -79,9 +84,7 @@ void Code(lzma_ret (*start)(lzma_stream*, const lzma_filter*), lzma_options_lzma
         result = lzma_code(&stream, LZMA_FINISH);
         sink({piece.data(), piece.size() - stream.avail_out});
     }
-    if (result == LZMA_MEM_ERROR) throw Error("not enough memory for the LZMA container");
-    if (result == LZMA_BUF_ERROR) throw Error("the LZMA container is cut short");
-    if (result != LZMA_STREAM_END) throw Error("the LZMA container is corrupt");
+    ThrowUnlessEnded(result);
 }
 
 void DecodeToFile(std::string_view container, const std::string& outFile) {
@@ -101,24 +104,83 @@ void WriteAndFlush(std::ostream& stream, std::string_view bytes) {
 
 }  // namespace
 
+struct Decoder::Stream {
+    lzma_stream lzma{};
+    std::string piece = std::string(kPieceBytes, '\0');
+    ~Stream() { lzma_end(&lzma); }
+};
+
+Decoder::Decoder(Sink sink, uint64_t maxBytes) : mSink(std::move(sink)), mMaxBytes(maxBytes) {}
+
+Decoder::~Decoder() = default;
+
+void Decoder::Add(std::string_view bytes) {
+    if (mEnded) return;
+    if (!mStream) {
+        const size_t taken = std::min(bytes.size(), kHeaderBytes - mHeader.size());
+        mHeader.append(bytes.substr(0, taken));
+        bytes.remove_prefix(taken);
+        if (mHeader.size() < kHeaderBytes) return;
+        Start();
+    }
+    mStream->lzma.next_in = reinterpret_cast<const uint8_t*>(bytes.data());
+    mStream->lzma.avail_in = bytes.size();
+    Run(false);
+}
+
+void Decoder::Finish() {
+    if (mEnded) return;
+    if (!mStream) throw Error("the LZMA container is cut short");
+    Run(true);
+    if (!mEnded) throw Error("the LZMA container is cut short");
+}
+
+void Decoder::Start() {
+    lzma_options_lzma options = ReadHeader(mHeader, mMaxBytes);
+    const lzma_filter filters[] = {{LZMA_FILTER_LZMA1EXT, &options}, {LZMA_VLI_UNKNOWN, nullptr}};
+    mStream = std::make_unique<Stream>();
+    const lzma_ret result = lzma_raw_decoder(&mStream->lzma, filters);
+    if (result != LZMA_OK) ThrowUnlessEnded(result);
+}
+
+// Decodes what was given, and with `finishing` whatever the decoder still holds.
+void Decoder::Run(bool finishing) {
+    lzma_stream& lzma = mStream->lzma;
+    std::string& piece = mStream->piece;
+    while (finishing || lzma.avail_in > 0) {
+        lzma.next_out = reinterpret_cast<uint8_t*>(piece.data());
+        lzma.avail_out = piece.size();
+        const lzma_ret result = lzma_code(&lzma, finishing ? LZMA_FINISH : LZMA_RUN);
+        const size_t made = piece.size() - lzma.avail_out;
+        if (made > mMaxBytes - mDecoded) throw Error("the LZMA container is too large");
+        mDecoded += made;
+        if (made > 0) mSink({piece.data(), made});
+        if (result == LZMA_STREAM_END) {
+            mEnded = true;
+            return;
+        }
+        if (result != LZMA_OK) ThrowUnlessEnded(result);
+        if (made == 0 && lzma.avail_in == 0) return;
+    }
+}
+
 void Decode(std::string_view container, const Sink& sink) {
-    const lzma_options_lzma options = ReadHeader(container);
-    Code(lzma_raw_decoder, options, container.substr(kHeaderBytes), sink);
+    Decoder decoder(sink);
+    decoder.Add(container);
+    decoder.Finish();
 }
 
 std::string Encode(std::string_view bytes) {
-    const lzma_options_lzma options = WriterOptions();
-    std::string container = WriteHeader(options, bytes.size());
-    Code(lzma_raw_encoder, options, bytes, [&container](std::string_view piece) { container += piece; });
+    std::string container = WriteHeader(WriterOptions(), bytes.size());
+    EncodeInto(bytes, [&container](std::string_view piece) { container += piece; });
     return container;
 }
 
-std::string DecompressBytesLZMA(std::string_view bytes) {
+std::string DecompressBytesLZMA(std::string_view bytes, size_t maxBytes) {
     std::string decoded;
-    Decode(bytes, [&decoded](std::string_view piece) {
-        if (decoded.size() + piece.size() > kMaxBytesInMemory) throw Error("the LZMA container is too large");
-        decoded += piece;
-    });
+    Decoder decoder([&decoded](std::string_view piece) { decoded += piece; }, maxBytes);
+    decoder.Add(bytes);
+    decoder.Finish();
     return decoded;
 }
 

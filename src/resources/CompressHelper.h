@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <iosfwd>
 #include <memory>
@@ -17,12 +18,38 @@ namespace felt::CompressHelper {
 
 using Sink = std::function<void(std::string_view piece)>;
 
+// Decodes a container that arrives piece by piece, handing the decoded data to `sink` as it comes; only a
+// normal return of `Finish` vouches for them. Bytes after the end of the stream are ignored, and more than
+// `maxBytes` of decoded data is an error, found as soon as the decoder passes it. One thread at a time.
+class Decoder {
+public:
+    explicit Decoder(Sink sink, uint64_t maxBytes = UINT64_MAX);
+    Decoder(const Decoder&) = delete;
+    Decoder& operator=(const Decoder&) = delete;
+    ~Decoder();
+
+    void Add(std::string_view bytes);
+    void Finish();
+
+private:
+    struct Stream;
+    void Start();
+    void Run(bool finishing);
+
+    Sink mSink;
+    const uint64_t mMaxBytes;
+    uint64_t mDecoded = 0;
+    std::string mHeader;
+    std::unique_ptr<Stream> mStream;
+    bool mEnded = false;
+};
+
 // Hands the decoded data to `sink` piece by piece; only a normal return vouches for them.
 void Decode(std::string_view container, const Sink& sink);
 std::string Encode(std::string_view bytes);
 
-// For small data: more than 64 MiB is an error.
-std::string DecompressBytesLZMA(std::string_view bytes);
+// For small data: more than `maxBytes` is an error, found as soon as the decoder passes it.
+std::string DecompressBytesLZMA(std::string_view bytes, size_t maxBytes = size_t{64} << 20);
 
 void DecompressBytesLZMA(std::string_view bytes, const std::string& outFile);
 void DecompressFileLZMA(const std::string& inFile, const std::string& outFile);

@@ -5,6 +5,7 @@
 #include "base/Files.h"
 #include "engine/frame/Time.h"
 #include "engine/system/Application.h"
+#include "support/LargeReplies.h"
 #include "support/Process.h"
 #include "support/WebTest.h"
 
@@ -74,6 +75,39 @@ TEST_F(WebRequestThreads, ALocalFileHasFinishedAtOnce) {
         EXPECT_EQ(WebRequest::Load(address)->Bytes(), "here");
     }
     EXPECT_THAT(WebRequest::Load(folder / "missing")->Error(), HasSubstr("missing"));
+}
+
+TEST_F(WebRequestThreads, ABodyPastItsLimitFailsFromAServerOrADisk) {
+    const std::string local = "file://" + folder.Write("local", body);
+    for (const std::string& address : {url, local}) {
+        for (const uint64_t limit : {body.size(), body.size() - 1}) {
+            std::mutex mutex;
+            std::string arrived;
+            const auto request = WebRequest::Get(address);
+            request->SetBodyLimit(limit);
+            request->SetBodySink([&](std::string_view piece) {
+                const std::lock_guard lock(mutex);
+                arrived += piece;
+            });
+            const bool whole = limit == body.size();
+            EXPECT_EQ(Finish(request)->Error().empty(), whole) << address << ": " << request->Error();
+            EXPECT_EQ(request->Bytes(), "");
+            EXPECT_EQ(arrived, whole ? body : "") << address;
+        }
+    }
+    EXPECT_EQ(Logged(fmt::format("Stopped the reply of {}: it passed its limit of 100000 bytes", url)), 1);
+}
+
+TEST_F(WebRequestThreads, ABodyThatRunsOnIsCutOffWhenItPassesItsLimit) {
+    const LargeReplies peer([](const std::string&) {
+        return LargeReplies::Body{.repeated = "0,", .length = uint64_t{512} << 20, .announced = false};
+    });
+    const auto request = WebRequest::Get(peer.Url() + "/reply?sign=secret#part");
+    request->SetBodyLimit(1 << 20);
+    EXPECT_EQ(Finish(request)->Error(), "Reply larger than 1048576 bytes");
+    EXPECT_LT(peer.LargeBytesSent(), uint64_t{64} << 20);  // what the sockets' buffers can hold
+    EXPECT_EQ(Logged(peer.Url() + "/reply: it passed its limit of 1048576 bytes"), 1);
+    EXPECT_EQ(Logged("secret"), 0);
 }
 
 TEST_F(WebRequestThreads, EachFailureIsAnErrorAndNoTimeOut) {

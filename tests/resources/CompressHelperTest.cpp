@@ -78,6 +78,22 @@ TEST_F(Container, ABadOneIsAnErrorAndLeavesTheOldFile) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder / "kept"), {}), 1);
 }
 
+TEST_F(Container, DecodesPiecesOfAnySizeAndIgnoresWhatFollowsTheStream) {
+    const std::string good = Encode(data);
+    for (const size_t size : {size_t{1}, size_t{12}, size_t{4099}, good.size()}) {
+        const auto decode = [size](std::string_view container) {
+            std::string decoded;
+            Decoder decoder([&decoded](std::string_view piece) { decoded += piece; });
+            for (size_t at = 0; at < container.size(); at += size) decoder.Add(container.substr(at, size));
+            decoder.Finish();
+            return decoded;
+        };
+        EXPECT_EQ(decode(good + "trailing bytes"), data) << size;
+        EXPECT_THROW(decode(good.substr(0, good.size() - 1)), Error) << size;
+        EXPECT_THROW(decode(good.substr(0, 12)), Error) << size;
+    }
+}
+
 TEST_F(Container, AHeaderCannotClaimMuchMemory) {
     const auto addressSpace = [] {
         const std::string status = Files::Read("/proc/self/status");

@@ -1,3 +1,5 @@
+#include <random>
+
 #include "base/Digest.h"
 #include "base/Files.h"
 #include "base/Text.h"
@@ -21,6 +23,7 @@ protected:
         version->version = "1.0.1";
         entry->fileName = "a.bytes";
         entry->sha1 = Digest::Sha1("new");
+        entry->length = 3;
         folder.Write("data/a.bytes", "old");
     }
 
@@ -51,6 +54,32 @@ TEST_F(DownloadThreads, TheDigestMayBeOfTheBundleOrOfItsContainerInEitherCase) {
         EXPECT_EQ(Attempt(std::make_shared<DownLoadTask>(entry, version)), accepted) << digest;
         EXPECT_EQ(OnDevice(), accepted ? "new" : "old") << digest;
     }
+}
+
+TEST_F(DownloadThreads, ABodyOrABundleLargerThanTheEntryAllowsForIsCutOffAndFails) {
+    std::mt19937 random(7);
+    std::string noise(1 << 20, '\0');
+    for (char& byte : noise) byte = static_cast<char>(random());
+    ABInfo incompressible;
+    incompressible.length = static_cast<int64_t>(noise.size());
+    EXPECT_LE(CompressHelper::Encode(noise).size(), DownLoadTask::MaxContainerBytes(incompressible));
+
+    const uint64_t most = DownLoadTask::MaxContainerBytes(*entry);
+    for (const uint64_t size : {most, most + 1}) {
+        folder.Write("data/a.bytes", "old");
+        folder.Write("storage/1/2/1.0.1/and/a.bytes", container + std::string(size - container.size(), 'x'));
+        const bool accepted = size == most;
+        EXPECT_EQ(Attempt(std::make_shared<DownLoadTask>(entry, version)), accepted) << size;
+        EXPECT_EQ(OnDevice(), accepted ? "new" : "old") << size;
+    }
+    EXPECT_EQ(Logged(fmt::format("it passed its limit of {} bytes", most)), 1);
+    EXPECT_EQ(Logged("Reply larger than"), 1);
+
+    // A short body may still decode to far more than any bundle.
+    folder.Write("storage/1/2/1.0.1/and/a.bytes", CompressHelper::Encode(std::string(most * 64 + 1, '\0')));
+    EXPECT_FALSE(Attempt(std::make_shared<DownLoadTask>(entry, version)));
+    EXPECT_EQ(OnDevice(), "old");
+    EXPECT_EQ(Logged("the LZMA container is too large"), 1);
 }
 
 TEST_F(DownloadThreads, TheSixthAttemptAsksTheSpareStorageAndOnlyItCountsAsArrived) {

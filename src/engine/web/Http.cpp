@@ -10,6 +10,7 @@
 #include <mutex>
 #include <thread>
 
+#include "base/LogStream.h"
 #include "base/Text.h"
 #include "engine/frame/FrameLoop.h"
 #include "engine/frame/Time.h"
@@ -19,7 +20,6 @@
 namespace felt::engine::Http {
 namespace {
 
-constexpr size_t kMaxBodyBytes = size_t{1} << 30;
 constexpr curl_off_t kMaxReservedBytes = 256 << 20;  // on a server's word alone
 constexpr long kMaxRedirects = 10;
 constexpr int kFirstErrorStatus = 400;
@@ -77,6 +77,7 @@ public:
     }
 
     void Finish(CURLcode result) {
+        if (!mStopped.empty()) return Fail(std::move(mStopped));
         if (result == CURLE_OPERATION_TIMEDOUT) return Fail("Request timeout");
         if (result != CURLE_OK) return Fail(curl_easy_strerror(result));
         long status = 0;
@@ -116,20 +117,45 @@ private:
         return headers;
     }
 
-    // Growing by doubling would take up to three times the body's size.
-    void ReserveBody() {
-        curl_off_t length = 0;
+    curl_off_t AnnouncedLength() const {
+        curl_off_t length = -1;
         curl_easy_getinfo(Handle(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
-        mBody.reserve(static_cast<size_t>(std::clamp<curl_off_t>(length, 0, kMaxReservedBytes)));
+        return length;
+    }
+
+    // Growing by doubling would take up to three times the body's size.
+    void ReserveBody(curl_off_t announced) {
+        const auto most =
+            static_cast<curl_off_t>(std::min<uint64_t>(mRequest.maxBodyBytes, kMaxReservedBytes));
+        mBody.reserve(static_cast<size_t>(std::clamp<curl_off_t>(announced, 0, most)));
+    }
+
+    // Refuses a body the moment it passes its limit, or when its announced length already does.
+    bool Admit(size_t count) {
+        const uint64_t limit = std::min(mRequest.maxBodyBytes, kMaxBodyBytes);
+        const curl_off_t announced = mReceived == 0 ? AnnouncedLength() : -1;
+        if (count <= limit - mReceived && (announced < 0 || static_cast<uint64_t>(announced) <= limit)) {
+            if (mReceived == 0 && !mRequest.sink) ReserveBody(announced);
+            mReceived += count;
+            return true;
+        }
+        LogStream::Warning(fmt::format("Stopped the reply of {}: it passed its limit of {} bytes",
+                                       Url::ForLog(mRequest.url), limit));
+        mStopped = fmt::format("Reply larger than {} bytes", limit);
+        return false;
     }
 
     static size_t OnBody(char* bytes, size_t, size_t count, Transfer* self) {
-        if (count > kMaxBodyBytes - self->mBody.size()) return CURL_WRITEFUNC_ERROR;
         try {
-            if (self->mBody.empty()) self->ReserveBody();
-            self->mBody.append(bytes, count);
+            if (!self->Admit(count)) return CURL_WRITEFUNC_ERROR;
+            if (self->mRequest.sink) {
+                self->mRequest.sink({bytes, count});
+            } else {
+                self->mBody.append(bytes, count);
+            }
             return count;
-        } catch (const std::exception&) {
+        } catch (const std::exception& error) {
+            self->mStopped = error.what();
             return CURL_WRITEFUNC_ERROR;
         }
     }
@@ -148,6 +174,8 @@ private:
     const double mStarted = Time::Realtime();
     double mLastMoved = mStarted;
     curl_off_t mBytesMoved = 0;
+    uint64_t mReceived = 0;
+    std::string mStopped;  // why the body was refused
     std::string mBody;
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> mHeaderLines{nullptr, curl_slist_free_all};
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> mHandle{nullptr, curl_easy_cleanup};

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -15,7 +16,15 @@ namespace felt::engine::Http {
 // A transfer that moves no byte for this long fails, whatever its own time-out.
 constexpr double kStallSeconds = 30;
 
+// The most of a body that any transfer takes: the last line of defence, for a body whose kind names no
+// smaller limit.
+constexpr uint64_t kMaxBodyBytes = uint64_t{1} << 30;
+
 using Headers = std::vector<std::pair<std::string, std::string>>;
+
+// Takes a body piece by piece as it arrives, on the transport's thread. It may throw to stop the transfer,
+// which then fails with the exception's text.
+using BodySink = std::function<void(std::string_view piece)>;
 
 struct Request {
     std::string url;
@@ -23,6 +32,9 @@ struct Request {
     std::string method = "GET";
     std::string body;
     double timeout = 0;  // seconds for the whole transfer; none when not above 0
+    // A body that passes this fails the transfer the moment it does, and the log says why.
+    uint64_t maxBodyBytes = kMaxBodyBytes;
+    BodySink sink;  // when set, the response's body stays empty
 };
 
 struct Response {

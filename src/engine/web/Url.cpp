@@ -47,4 +47,13 @@ std::string Unescape(std::string_view text) {
     return plain;
 }
 
+std::string ForLog(std::string_view url) {
+    url = url.substr(0, url.find_first_of("?#"));
+    const size_t authority = url.find("://");
+    const size_t start = authority == std::string_view::npos ? 0 : authority + 3;
+    const size_t at = url.find('@', start);
+    if (at == std::string_view::npos || url.find('/', start) < at) return std::string(url);
+    return std::string(url.substr(0, start)).append(url.substr(at + 1));
+}
+
 }  // namespace felt::engine::Url

@@ -15,4 +15,7 @@ std::string EscapeForbidden(std::string_view url);
 // A "%" that starts no escape stays as it is.
 std::string Unescape(std::string_view text);
 
+// The address without what may be secret in it, for the log: no query, no fragment, no user or password.
+std::string ForLog(std::string_view url);
+
 }  // namespace felt::engine::Url

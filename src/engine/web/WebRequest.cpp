@@ -1,5 +1,8 @@
 #include "engine/web/WebRequest.h"
 
+#include <filesystem>
+
+#include "base/Error.h"
 #include "base/Files.h"
 #include "base/Text.h"
 #include "engine/frame/FrameLoop.h"
@@ -14,15 +17,23 @@ bool IsLocal(const std::string& url) {
     return url.starts_with(kFileScheme) || !Text::Contains(url, "://");
 }
 
-Http::Response ReadLocal(const std::string& url) {
-    std::string path = url;
-    if (url.starts_with(kFileScheme)) {
+// Keeps to the limit and the sink as a transfer does.
+Http::Response ReadLocal(const Http::Request& request) {
+    std::string path = request.url;
+    if (path.starts_with(kFileScheme)) {
         // Most callers put the scheme before a raw path, in which a "%" is just a character.
         path.erase(0, kFileScheme.size());
         if (!Files::IsFile(path)) path = Url::Unescape(path);
     }
     try {
-        return {.body = Files::Read(path)};
+        std::error_code unknown;
+        const uintmax_t size = std::filesystem::file_size(path, unknown);
+        if (!unknown && size > request.maxBodyBytes) {
+            throw Error("{} is larger than {} bytes", path, request.maxBodyBytes);
+        }
+        Http::Response response{.body = Files::Read(path)};
+        if (request.sink) request.sink(std::exchange(response.body, {}));
+        return response;
     } catch (const std::exception& error) {
         return {.error = error.what()};
     }
@@ -63,7 +74,7 @@ void WebRequest::SetHeader(const std::string& name, std::string value) {
 void WebRequest::Send() {
     if (mControl || mDone) return;
     if (IsLocal(mUrl)) {
-        return Finish(mRequest.method == "GET" ? ReadLocal(mUrl)
+        return Finish(mRequest.method == "GET" ? ReadLocal(mRequest)
                                                : Http::Response{.error = "Not a web address: " + mUrl});
     }
     mControl = Http::Start(std::move(mRequest), [weak = Weak(this)](Http::Response response) {

@@ -36,6 +36,13 @@ public:
     void SetTimeout(double seconds) { mRequest.timeout = seconds; }
     double Timeout() const { return mRequest.timeout; }
 
+    // Before `Send`. A body longer than this fails the request, which stops as soon as it passes the limit.
+    void SetBodyLimit(uint64_t bytes) { mRequest.maxBodyBytes = bytes; }
+
+    // Before `Send`: the body goes to `sink` as it arrives, on any thread, and `Bytes` stays empty. What the
+    // sink throws fails the request with its text.
+    void SetBodySink(Http::BodySink sink) { mRequest.sink = std::move(sink); }
+
     // Only the first call sends.
     void Send();
 

@@ -7,6 +7,7 @@
 #include "engine/system/Device.h"
 #include "engine/system/Settings.h"
 #include "engine/web/WebRequest.h"
+#include "net/WebUtil.h"
 #include "net/codec/CustomHeadFormater.h"
 #include "net/codec/NetWriter.h"
 #include "net/session/SocketConnect.h"
@@ -76,6 +77,7 @@ void Net::SendHttpPost(const std::string& url, int32_t msgId, std::string bytes)
 }
 
 engine::Routine Net::AwaitHttp(std::shared_ptr<engine::WebRequest> request, int32_t msgId) {
+    request->SetBodyLimit(ComUtil::kWebApiReply.bytes);
     co_await request->SendAndWait();
 
     const auto package = std::make_shared<SocketPackage>();

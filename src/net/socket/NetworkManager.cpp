@@ -2,6 +2,7 @@
 
 #include "core/log/Log.h"
 #include "engine/web/WebRequest.h"
+#include "net/WebUtil.h"
 
 namespace felt {
 namespace {
@@ -49,7 +50,9 @@ void NetworkManager::PhpRequestPost(const std::string& url, const FormFields& fi
         Log::Debug(name);
         form.AddField(name, value);
     }
-    StartRoutine(AwaitPost(engine::WebRequest::Post(url, form), std::move(callback)));
+    const auto request = engine::WebRequest::Post(url, form);
+    request->SetBodyLimit(ComUtil::kWebApiReply.bytes);
+    StartRoutine(AwaitPost(request, std::move(callback)));
 }
 
 void NetworkManager::OnCallLuaFunc(const std::string& data,

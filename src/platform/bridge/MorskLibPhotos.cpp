@@ -102,7 +102,7 @@ void MorskLib::DownloadAndShare(const std::string& imageUrl, const PhotoShare& s
         if (!Files::IsFile(path)) ResMgr::WriteAllBytes(path, loader->Bytes());
         ShareFile(path, share);
     };
-    ComUtil::WWWLoad(Text::ReplaceAll(imageUrl, "\\", "/"), WhileAlive(this, downloaded));
+    ComUtil::WWWLoad(Text::ReplaceAll(imageUrl, "\\", "/"), WhileAlive(this, downloaded), ComUtil::kPicture);
 }
 
 void MorskLib::ShareFile(const std::string& path, const PhotoShare& share) {

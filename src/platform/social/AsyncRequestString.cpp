@@ -16,6 +16,9 @@ using engine::WebRequest;
 
 constexpr const char* kClientVersion = "7.1.0";
 
+// A Graph reply is one page of a few dozen records, or one object.
+constexpr uint64_t kGraphReplyBytes = 8 << 20;
+
 std::string UserAgent() {
     return fmt::format("{} {}/{}", FBSDK::SDKUserAgent(),
                        engine::Settings::GetText("FBSDK", "productName", "Felt"), kClientVersion);
@@ -50,6 +53,7 @@ engine::Routine AsyncRequestString::Run() {
         const auto request =
             mMethod == HttpMethod::GET ? MakeGet(mUrl, mFormData) : MakePost(mUrl, mMethod, mFormData);
         request->SetHeader("User-Agent", UserAgent());
+        request->SetBodyLimit(kGraphReplyBytes);
         co_await request->SendAndWait();
         reply = request->Text();
     }

@@ -49,12 +49,13 @@ void LoaderTextureData::LoadTexture() {
     if (isCache) Log::Debug("LoadTexture|isCache url=" + url);
     const std::string requestUrl = CachedFileUrl().value_or(url);
     Log::Debug("LoadTexture   " + requestUrl);
-    ComUtil::WWWLoad(requestUrl, [self = Shared(this), requestUrl](const auto& answer) {
+    const auto show = [self = Shared(this), requestUrl](const std::shared_ptr<engine::WebRequest>& answer) {
         if (answer) Guarded([&] { self->Accept(*answer, requestUrl); });
         self->PeekAllLoadEndList();
         if (answer) answer->Dispose();
         engine::Assets::UnloadUnused();
-    });
+    };
+    ComUtil::WWWLoad(requestUrl, show, ComUtil::kPicture);
 }
 
 // A callback that asks again after a failure waits for its own download, not for this answer.

@@ -51,13 +51,19 @@ void BindRequests(ScriptState& vm) {
     Table(vm, "ComUtil")
         .Constant("kHttpTEXT", ComUtil::kHttpTEXT)
         .Constant("kHttpBYTE", ComUtil::kHttpBYTE)
-        .Function("WebRequestText", &ComUtil::WebRequestText)
+        .Function("WebRequestText", Pick<const std::string&, std::shared_ptr<WebForm>, ComUtil::TextCallback>(
+                                        &ComUtil::WebRequestText))
         .Function("SendPost", &ComUtil::SendPost)
         .Function("SendPostByUrl", &ComUtil::SendPostByUrl)
-        .Function("WWWGet", &ComUtil::WWWGet, Defaults(ComUtil::kWebTimeout))
-        .Function("WWWRequsetGet", &ComUtil::WWWRequsetGet, Defaults(ComUtil::kWebTimeout))
+        .Function("WWWGet", Pick<const std::string&, ComUtil::TextCallback, int>(&ComUtil::WWWGet),
+                  Defaults(ComUtil::kWebTimeout))
+        .Function("WWWRequsetGet",
+                  Pick<const std::string&, ComUtil::TextAndErrorCallback, int>(&ComUtil::WWWRequsetGet),
+                  Defaults(ComUtil::kWebTimeout))
         .Function("WWWGetAndSign", &ComUtil::WWWGetAndSign)
-        .Function("WWWLoad", &ComUtil::WWWLoad)
+        .Function("WWWLoad",
+                  Pick<const std::string&, std::function<void(const std::shared_ptr<WebRequest>&)>>(
+                      &ComUtil::WWWLoad))
         .Function("HTTPGetData", &ComUtil::HTTPGetData, Defaults("utf-8"))
         .Function("SignUrl", &ComUtil::SignUrl)
         .Function("SignForm", &ComUtil::SignForm)

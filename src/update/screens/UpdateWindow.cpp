@@ -15,6 +15,9 @@ namespace {
 constexpr int kMaxRequests = 4;
 constexpr int kTimeout = 15;
 
+// Four texts of one version in one language.
+constexpr ComUtil::ReplyLimit kTextsReply{1 << 20};
+
 }  // namespace
 
 UpdateWindow* UpdateWindow::Instance() {
@@ -33,7 +36,7 @@ void UpdateWindow::ReqRemotelyVerInfo(int32_t verNum) {
     const std::string url = LocalConfig().RemotelyVerUrl(verNum);
     Log::Warning("--->>>UpdateWindow|ReqRemotelyVerInfo|url=" + url);
     ComUtil::WWWGet(url, WhileAlive(this, [this, verNum](const std::string& text) { OnReply(verNum, text); }),
-                    kTimeout);
+                    kTimeout, kTextsReply);
 }
 
 void UpdateWindow::OnReply(int32_t verNum, const std::string& text) {

@@ -13,7 +13,16 @@ DownAPKTask::DownAPKTask(std::string url, std::string save, bool failureStop, Ac
       mSaveFile(std::move(save)) {}
 
 void DownAPKTask::OnExecute() {
-    mwww = engine::WebRequest::Load(mUrl);
+    mwww = engine::WebRequest::Get(mUrl);
+    mDraft = nullptr;
+    mDraftError.clear();
+    try {
+        const auto draft = mDraft = std::make_shared<Files::Replacement>(mSaveFile);
+        mwww->SetBodySink([draft](std::string_view piece) { draft->Write(piece); });
+    } catch (const std::exception& error) {
+        mDraftError = error.what();
+    }
+    mwww->Send();
     TaskBase::OnExecute();
 }
 
@@ -30,10 +39,12 @@ void DownAPKTask::OnUpdate() {
     Failureed("下载APK", error);
 }
 
-std::string DownAPKTask::Store(const engine::WebRequest& loaded) const {
+std::string DownAPKTask::Store(const engine::WebRequest& loaded) {
+    const auto draft = std::exchange(mDraft, nullptr);
     if (!loaded.Error().empty()) return loaded.Error();
+    if (!draft) return mDraftError;
     try {
-        Files::Replace(mSaveFile, loaded.Bytes());
+        draft->Commit();
         return {};
     } catch (const Error& error) {
         return error.what();

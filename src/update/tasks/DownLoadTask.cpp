@@ -1,5 +1,7 @@
 #include "update/tasks/DownLoadTask.h"
 
+#include <algorithm>
+
 #include "base/Digest.h"
 #include "base/Error.h"
 #include "base/Files.h"
@@ -12,6 +14,52 @@ namespace felt {
 namespace {
 
 constexpr int32_t kAttemptsOnMainStorage = 5;
+
+// What the container adds to a bundle that does not compress: its header, and a small fraction of the length
+// (a little over 1% for random bytes); with room to spare.
+constexpr uint64_t kContainerFraction = 32;
+constexpr uint64_t kContainerAllowance = 64 << 10;
+
+// Whichever size an entry gives, the bundle's or its container's, no bundle of real assets decodes to more
+// than this many times that: a stream that does is built to fill the disk and the dictionary.
+constexpr uint64_t kMostExpansion = 64;
+
+// A download on its way to the entry's file. The transport's thread adds to it while the body arrives; the
+// main thread checks it once the transfer has ended.
+class Draft {
+public:
+    explicit Draft(const ABInfo& entry)
+        : mExpected(Text::ToLower(entry.sha1)),
+          mFile(entry.LocalPath()),
+          mDecoder(
+              [this](std::string_view piece) {
+                  mBundle.Add(piece);
+                  mFile.Write(piece);
+              },
+              DownLoadTask::MaxContainerBytes(entry) * kMostExpansion) {}
+
+    void Add(std::string_view container) {
+        mContainer.Add(container);
+        mDecoder.Add(container);
+    }
+
+    // Throws, and leaves the old file, unless the digest fits.
+    void Commit() {
+        mDecoder.Finish();
+        const std::string actual = mBundle.Finish();
+        if (actual != mExpected && mContainer.Finish() != mExpected) {
+            throw Error("its sha1 is {}, but the file list says {}", actual, mExpected);
+        }
+        mFile.Commit();
+    }
+
+private:
+    const std::string mExpected;
+    Files::Replacement mFile;
+    Digest mBundle{Digest::Kind::Sha1};
+    Digest mContainer{Digest::Kind::Sha1};
+    CompressHelper::Decoder mDecoder;
+};
 
 }  // namespace
 
@@ -42,14 +90,19 @@ engine::Routine DownLoadTask::Download(std::shared_ptr<DownLoadTask> self) {
     const bool spare = self->isLoadErr > kAttemptsOnMainStorage;
     if (spare) Log::Debug("Asking the spare storage: " + self->Address(true));
 
+    Log::Debug("移动资源位置 ： " + self->ab->LocalPath());
+    std::shared_ptr<Draft> draft;
+    if (!Guarded([&] { draft = std::make_shared<Draft>(*self->ab); })) co_return self->EndAttempt(false);
     const auto request = self->www = engine::WebRequest::Get(self->Address(spare));
+    request->SetBodyLimit(MaxContainerBytes(*self->ab));
+    request->SetBodySink([draft](std::string_view piece) { draft->Add(piece); });
     co_await request->SendAndWait();
     self->www = nullptr;
     Log::Debug("Load Assets : " + address);
 
     std::string error = request->Error();
     try {
-        if (error.empty()) StoreChecked(request->Bytes(), *self->ab);
+        if (error.empty()) draft->Commit();
     } catch (const std::exception& failure) {
         error = failure.what();
     }
@@ -57,21 +110,9 @@ engine::Routine DownLoadTask::Download(std::shared_ptr<DownLoadTask> self) {
     self->EndAttempt(error.empty());
 }
 
-void DownLoadTask::StoreChecked(std::string_view container, const ABInfo& entry) {
-    Log::Debug("移动资源位置 ： " + entry.LocalPath());
-    Files::Replacement file(entry.LocalPath());
-    Digest digest(Digest::Kind::Sha1);
-    CompressHelper::Decode(container, [&](std::string_view piece) {
-        digest.Add(piece);
-        file.Write(piece);
-    });
-
-    const std::string expected = Text::ToLower(entry.sha1);
-    const std::string actual = digest.Finish();
-    if (actual != expected && Digest::Sha1(container) != expected) {
-        throw Error("its sha1 is {}, but the file list says {}", actual, entry.sha1);
-    }
-    file.Commit();
+uint64_t DownLoadTask::MaxContainerBytes(const ABInfo& entry) {
+    const auto length = static_cast<uint64_t>(std::max<int64_t>(entry.length, 0));
+    return length + length / kContainerFraction + kContainerAllowance;
 }
 
 }  // namespace felt

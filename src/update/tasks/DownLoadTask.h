@@ -5,8 +5,9 @@
 
 namespace felt {
 
-// Downloads a bundle and stores it decoded, provided that the entry's digest is that of the bundle or of
-// its container. From the sixth attempt on it asks the spare storage.
+// Downloads a bundle and stores it decoded as it arrives, provided that the entry's digest is that of the
+// bundle or of its container. A body longer than the entry's length allows for is cut off, and fails. From
+// the sixth attempt on it asks the spare storage.
 class DownLoadTask final : public BundleTask {
 public:
     using Version = std::shared_ptr<RemotelyVersionInfo::RemotelyInfo>;
@@ -20,8 +21,8 @@ public:
     void OnExecute() override;
     int64_t LoadSize() const override;
 
-    // Decodes a container into the entry's file. Throws, and leaves the old file, unless the digest fits.
-    static void StoreChecked(std::string_view container, const ABInfo& entry);
+    // The most that a download of the entry may bring: its length, and what the container may add to it.
+    static uint64_t MaxContainerBytes(const ABInfo& entry);
 
 private:
     static engine::Routine Download(std::shared_ptr<DownLoadTask> self);

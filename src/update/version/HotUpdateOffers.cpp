@@ -28,6 +28,10 @@ constexpr int32_t kSpareRootFrom = 4;
 // Enough of a bad answer to tell what it was.
 constexpr size_t kLoggedAnswerBytes = 1024;
 
+// A file list of some thousand entries, each with its assets' names, takes a few MiB; the same bound holds
+// for its container and for the text inside.
+constexpr ComUtil::ReplyLimit kFileList{32 << 20};
+
 bool Succeeded(const Answer& answer) {
     return answer && answer->Error().empty();
 }
@@ -52,7 +56,7 @@ void CompareWithPackaged(HotUpdateRessMgr::DecompressionOrDownInfo& result, cons
 // Null when it does not read.
 std::shared_ptr<VerInfo> ReadRemoteList(const std::string& container) {
     try {
-        return VerInfo::Parse(CompressHelper::DecompressBytesLZMA(container));
+        return VerInfo::Parse(CompressHelper::DecompressBytesLZMA(container, kFileList.bytes));
     } catch (const std::exception& error) {
         Log::Error("远程文件解析失败：text=" + Text::ValidUtf8(container.substr(0, kLoggedAnswerBytes)));
         Log::Warning(error.what());
@@ -71,18 +75,20 @@ void PutOff(const Result& result, const HotUpdateRessMgr::ResultCallback& goOn) 
 void HotUpdateRessMgr::GetDecompressionTaskList(std::shared_ptr<VerInfo> localVer, ResultCallback callBack) {
     const Result result = NothingToDo(std::move(localVer));
     const std::string address = AppConst::SourceResPathUrl() + "/" + result->localVer->FileName();
-    ComUtil::WWWLoad(address, [result, callBack](const Answer& answer) {
+    const auto compare = [result, callBack](const Answer& answer) {
         if (Succeeded(answer)) CompareWithPackaged(*result, answer->Bytes());
         if (callBack) callBack(result);
-    });
+    };
+    ComUtil::WWWLoad(address, compare, kFileList);
 }
 
 void HotUpdateRessMgr::RenewHeldList(Action done) {
-    ComUtil::WWWLoad(HeldVersion()->ResUrl() + "/" + verInfo->FileName(), [this, done](const Answer& answer) {
+    const auto adopt = [this, done](const Answer& answer) {
         const auto stored = Succeeded(answer) ? ReadRemoteList(answer->Bytes()) : nullptr;
         if (stored && !stored->files.empty()) Guarded([&] { AdoptEntries(*stored); });
         done();
-    });
+    };
+    ComUtil::WWWLoad(HeldVersion()->ResUrl() + "/" + verInfo->FileName(), adopt, kFileList);
 }
 
 void HotUpdateRessMgr::AdoptEntries(const VerInfo& stored) {
@@ -113,7 +119,7 @@ void HotUpdateRessMgr::FetchRemoteList(Offer offer) {
     }
     const std::string root =
         LoadNum++ < kSpareRootFrom ? offer.version->ResUrl() : offer.version->ResOriginalURL();
-    ComUtil::WWWLoad(root + "/" + offer.result->localVer->FileName(), [this, offer](const Answer& answer) {
+    const auto compare = [this, offer](const Answer& answer) {
         if (!Succeeded(answer)) return AskToFetchAgain(offer);
         LoadNum = 0;
         DecompressionOrDownInfo& result = *offer.result;
@@ -123,7 +129,8 @@ void HotUpdateRessMgr::FetchRemoteList(Offer offer) {
         result.comparisonInfo = VerInfo::ComparisonVer(*result.localVer, result.remoteVer.get(), false);
         if (!offer.goAhead) return;
         updateGameType == UpdateGameType::WholePackage ? OfferWholePackage(offer) : OfferDownload(offer);
-    });
+    };
+    ComUtil::WWWLoad(root + "/" + offer.result->localVer->FileName(), compare, kFileList);
 }
 
 void HotUpdateRessMgr::AskToFetchAgain(Offer offer) {

@@ -27,6 +27,10 @@ using namespace engine;
 constexpr int kVersionTimeout = 8;
 constexpr int kServerNodeTimeout = 15;
 
+// A version reply lists the offered versions and a few address sets: some hundred bytes each, and rarely
+// more than a few dozen of them.
+constexpr ComUtil::ReplyLimit kVersionReply{4 << 20};
+
 enum Report : int32_t {
     kRequestBegins = 300,
     kMainServerAnswered = 329,
@@ -73,7 +77,7 @@ void HotUpdateRessMgr::Init(Action callBack, bool isRetry) {
     const auto onReply = [this, url, callBack](const std::string& text, const std::string& error) {
         OnVersionReply(url, text, error, callBack);
     };
-    ComUtil::WWWRequsetGet(url, onReply, kVersionTimeout);
+    ComUtil::WWWRequsetGet(url, onReply, kVersionTimeout, kVersionReply);
 }
 
 void HotUpdateRessMgr::OnVersionReply(const std::string& url, const std::string& text,
@@ -140,7 +144,7 @@ void HotUpdateRessMgr::UpdateServerNodes(std::function<void(bool)> callback, boo
         if (applied) IsUpdateServerNode = true;
         if (callback) callback(applied);
     };
-    ComUtil::WWWGet(LocalConfig().RemotelyResUrl(false), onReply, kServerNodeTimeout);
+    ComUtil::WWWGet(LocalConfig().RemotelyResUrl(false), onReply, kServerNodeTimeout, kVersionReply);
 }
 
 std::shared_ptr<VerInfo> HotUpdateRessMgr::GetLocalVerInfo() const {
@@ -208,7 +212,7 @@ void HotUpdateRessMgr::HotUpdateDick(int32_t type, PhpUpdateGameType updateType,
             url += fmt::format("&update_type={}", static_cast<int32_t>(updateType));
         }
     });
-    ComUtil::WebRequestText(url);
+    ComUtil::WebRequestText(url, nullptr, nullptr, ComUtil::kTrackingReply);
     Log::LogFormat("--->>>HotUpdateDick|dickUrl={0}", url);
 }
 
