@@ -18,6 +18,7 @@
 #include "presentation/PrefabComponents.h"
 #include "presentation/UIMgr.h"
 #include "presentation/images/UiLoaderExtension.h"
+#include "resources/ABMgr.h"
 #include "resources/GameCfgMgr.h"
 #include "resources/LoadGroup.h"
 #include "resources/ResMgr.h"
@@ -25,6 +26,7 @@
 #include "script/LuaMgr.h"
 #include "update/ScriptHost.h"
 #include "update/childgames/ChildGameUpdateCfgMgr.h"
+#include "update/scenes/DamagedBundles.h"
 #include "update/scenes/EntranceScene.h"
 #include "update/scenes/StartUpScene.h"
 #include "update/screens/LoadingUI.h"
@@ -67,6 +69,7 @@ void WireCore() {
 }
 
 void WireResources() {
+    ABMgr::unopened = DamagedBundles::Unopened;
     ResMgr::collectScripts = [] { LuaMgr::Instance()->GC(); };
     GameCfgMgr::loadChildGames = [] { ChildGameUpdateCfgMgr::Instance()->InitInfo(); };
     LocalGameCfgData::languageId = [] { return std::to_string(UpdateTipsCfg::GetLangID()); };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "base/Object.h"
@@ -14,7 +15,8 @@ public:
     static constexpr int kNotLoaded = 0;
     static constexpr int kLoaded = 1;
 
-    std::string fileName;
+    // Unset for a group, which has no file name of its own; a script sees nil.
+    std::optional<std::string> fileName;
     int loaded = kNotLoaded;
 
     virtual bool IsKeepInMemory() const = 0;

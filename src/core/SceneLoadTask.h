@@ -16,7 +16,7 @@ public:
     bool IsFailure() const override { return loadType->loaded == ISceneLoad::kFailed; }
     bool IsFinished() const override { return loadType->loaded == ISceneLoad::kLoaded; }
     std::string TaskName() const override { return "资源加载中..."; }
-    std::string FailureInfo() override { return loadType->fileName + " load fail."; }
+    std::string FailureInfo() override { return loadType->fileName.value_or("") + " load fail."; }
     void Rest() override { loadType->loaded = ISceneLoad::kNotLoaded; }
     void OnExecute() override;
 

@@ -34,6 +34,16 @@ public:
     void AttachTimeDelay(const std::shared_ptr<TimeDelayData>& data);
     void DetachTimeDelay(const std::shared_ptr<TimeDelayData>& data) { timeDelayDatas.Remove(data); }
 
+    // Destroys the instance, when there is one, and forgets it. A template only so that a static of this
+    // name may stand beside the component's own Destroy, which it hides on this class.
+    template <class = void>
+    static void Destroy() {
+        if (TimeDelay* instance = Instance()) {
+            instance->ClearInstance();
+            instance->engine::Component::Destroy();
+        }
+    }
+
     void OnCreate() override { SetInstance(); }
     void OnFrame() override;
 

@@ -42,6 +42,7 @@ void ABMgr::LoadAB(const std::string& ABName, const BundleCallback& callBack, bo
         Log::Debug("同步加载 AB ：" + PathOf(ABName));
         info = std::make_shared<PackInfo>(ABName, Bundle::Open(SafePathOf(ABName)), keepInMemory);
         mCacheABDic[ABName] = info;
+        ReportIfUnopened(*info);
     }
     if (callBack) callBack(info->ab);
 }
@@ -111,8 +112,13 @@ void ABMgr::Finish(LoadPack load) {
     if (!cached || !cached->ab) {
         load.info->ab = load.request->Result();
         cached = load.info;
+        ReportIfUnopened(*cached);
     }
     load.CallBack(cached->ab);
+}
+
+void ABMgr::ReportIfUnopened(const PackInfo& info) {
+    if (!info.ab && unopened) Guarded([&] { unopened(info.abName); });
 }
 
 void ABMgr::LoadPack::Load() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -31,6 +32,10 @@ class ABMgr : public EventDispatcherNode, public SingleInstance<ABMgr> {
 public:
     // The instance; throws when there is none.
     static ABMgr& Require();
+
+    // Told the name of each load that ends without a bundle, because the file is missing or does not open,
+    // before the callers are. A damaged file on the device is met here first.
+    static inline std::function<void(const std::string& abName)> unopened;
 
     // Requests for a pending bundle share one load, with the keep flag of the first. `callBack` gets null
     // when the file cannot be opened; for a cached name it runs at once.
@@ -67,6 +72,7 @@ private:
 
     LoadPack& Enqueue(const std::string& name, bool keepInMemory);
     void Finish(LoadPack load);
+    static void ReportIfUnopened(const PackInfo& info);
 
     std::deque<LoadPack> mWaitLoad;
     std::vector<LoadPack> mLoading;

@@ -15,7 +15,7 @@ std::shared_ptr<AutoLoadAsset> AutoLoadAsset::Create(std::string assetName, bool
 }
 
 void AutoLoadAsset::Load(std::function<void()> callback) {
-    ResMgr::Require().LoadAsset(fileName,
+    ResMgr::Require().LoadAsset(fileName.value_or(""),
                                 [self = Shared(this), callback](const std::shared_ptr<Asset>& asset) {
                                     self->loaded = asset ? kLoaded : kFailed;
                                     if (callback) callback();

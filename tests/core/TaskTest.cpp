@@ -21,14 +21,12 @@ struct Manual : Base {
 };
 
 struct File : Manual<LoadTask> {
-    int64_t Length() const override { return length; }
     int64_t LoadSize() const override { return done; }
     void OnExecute() override {
         ++loadNum;
         Manual::OnExecute();
     }
 
-    int64_t length = 0;
     int64_t done = 0;
 };
 
@@ -49,7 +47,7 @@ protected:
         const auto item = std::make_shared<T>();
         item->trace = &trace;
         item->name = std::move(name);
-        if constexpr (std::is_same_v<T, File>) item->length = length;
+        if constexpr (std::is_same_v<T, File>) item->ab->length = length;
         runner.AddTask(item);
         return item;
     }

@@ -140,6 +140,14 @@ TEST_F(Utilities, EveryDelayTimerAdvancesOnceAFrame) {
     TimeDelay::Delay(0.15f, note, false, true, "late ");
     RunFrames(6);
     EXPECT_THAT(fired, ElementsAre("loop 2", "once 2", "loop 4", "late 5", "loop 6"));
+
+    TimeDelay::Destroy();
+    EXPECT_EQ(TimeDelay::Instance(), nullptr);
+    EXPECT_FALSE(Exists(timers));
+    RunFrames(2);
+    EXPECT_EQ(fired.size(), 5u);
+    TimeDelay::Destroy();
+    EXPECT_THROW(TimeDelay::Delay(1, note), Error);
 }
 
 TEST_F(Utilities, ToolkitTimersRepeatOnUnscaledTime) {

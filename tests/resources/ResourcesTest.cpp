@@ -172,13 +172,17 @@ TEST_F(ResourcesThreads, AFrameStartsOneLoadMoreThanThereAreProcessors) {
     EXPECT_TRUE(RunUntil([&] { return trace.size() == 2 * limit; }));
 }
 
-TEST_F(ResourcesThreads, AFailedBundleStaysFailedUntilItIsReleased) {
+TEST_F(ResourcesThreads, AFailedBundleStaysFailedUntilItIsReleasedAndIsToldOnceALoad) {
+    Trace unopened;
+    ABMgr::unopened = [&](const std::string& name) { unopened.push_back(name); };
     EXPECT_EQ(Open("late"), nullptr);
     WriteBundle("late", {{"a.txt", ""}});
     EXPECT_EQ(Open("late"), nullptr);
     bundles->UnLoadAB("late");
     EXPECT_NE(Open("late"), nullptr);
     EXPECT_EQ(Open("../data/late"), nullptr);
+    EXPECT_THAT(unopened, ElementsAre("late", "../data/late"));
+    ABMgr::unopened = nullptr;
 }
 
 TEST_F(ResourcesThreads, UnloadingSparesKeptBundlesAndSounds) {

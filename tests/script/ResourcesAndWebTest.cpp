@@ -54,7 +54,11 @@ TEST_F(ResourcesAndWebThreads, AScriptLoadsBundlesAssetsAndGroups) {
         cache:LoadGroup(group, "Table", function() finished = "again" end)
         expectEqual(finished, "again")
 
-        expectError(function() LoadGroup.New(group).isKeepInMemory = true end, "not implemented")
+        local groupItem = LoadGroup.New(group)
+        expectEqual({groupItem.fileName == nil, AutoLoadAsset.New("ace").fileName}, {true, "ace"})
+        groupItem.fileName = "Table"
+        expectEqual(groupItem.fileName, "Table")
+        expectError(function() groupItem.isKeepInMemory = true end, "not implemented")
         expectError(function() LoadGroup.New(nil) end, "no group")
         expectNear(LoadGroupProgress.New("Table", 10, 4).value.Progress, 0.4)
         cache:UnLoadAll()

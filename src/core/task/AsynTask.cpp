@@ -12,7 +12,8 @@ constexpr int64_t kMaxWeight = int64_t{1} << 40;
 
 int64_t WeightOf(const ITask& task) {
     const auto* file = dynamic_cast<const LoadTask*>(&task);
-    return file ? std::clamp<int64_t>(file->Length(), 0, kMaxWeight) : 1;
+    if (!file) return 1;
+    return file->ab ? std::clamp<int64_t>(file->ab->length, 0, kMaxWeight) : 0;
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "base/Object.h"
+#include "core/task/ABInfo.h"
 
 namespace felt {
 
@@ -25,12 +27,18 @@ public:
 // An item that fetches one file of a file list. A serial runner weighs it by its size and retries it.
 class LoadTask : public ITask {
 public:
+    // The file-list entry of the file. Its `length` is the file's size in bytes, by which a runner weighs
+    // the item; an item without an entry weighs nothing.
+    const std::shared_ptr<ABInfo> ab;
+
     // How often the item has been started; OnExecute adds one.
     int loadNum = 0;
 
-    // The file's size, and how much of it is done, in bytes.
-    virtual int64_t Length() const = 0;
+    // How much of the file is done, in bytes.
     virtual int64_t LoadSize() const = 0;
+
+protected:
+    explicit LoadTask(std::shared_ptr<ABInfo> entry = std::make_shared<ABInfo>()) : ab(std::move(entry)) {}
 };
 
 }  // namespace felt

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "update/lists/ABInfo.h"
+#include "core/task/ABInfo.h"
 
 namespace felt {
 

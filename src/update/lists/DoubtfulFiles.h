@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "update/lists/ABInfo.h"
+#include "core/task/ABInfo.h"
 
 // A note, in the persistent data folder, of the bundles whose content may not be what the device's file
 // list says. A bundle and the list cannot be replaced in one step, so a name goes in here before either

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "update/lists/ABInfo.h"
+#include "core/task/ABInfo.h"
 #include "update/lists/UpdateType.h"
 
 namespace felt {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "base/Text.h"
 #include "core/AppConst.h"
 #include "core/SystemUtil.h"
 #include "core/log/Log.h"
@@ -11,10 +12,12 @@
 #include "net/DickDataMgr.h"
 #include "platform/bridge/MorskLib.h"
 #include "presentation/images/UiLoaderExtension.h"
+#include "resources/ABMgr.h"
 #include "update/LocalConfig.h"
 #include "update/ScriptHost.h"
 #include "update/Steps.h"
 #include "update/lists/DoubtfulFiles.h"
+#include "update/scenes/DamagedBundles.h"
 #include "update/screens/CutscenesUI.h"
 #include "update/screens/LoadingUI.h"
 #include "update/screens/UpdatePromptWind.h"
@@ -250,15 +253,29 @@ void EntranceScene::LoadLua() {
         config.varNum = list->verNum;
     }
 
-    const auto finish = [] {
+    mScriptsFailed = false;
+    const auto finish = WhileAlive(this, [this] {
         Log::Warning("加载lua完成");
-        QueueStep(Step::LoadLuaFinished);
-    };
+        mScriptsFailed ? OnScriptsFailed() : QueueStep(Step::LoadLuaFinished);
+    });
     const auto fail = [](const std::string&, const std::string&) { Log::Error("加载lua失败"); };
     const auto runner = std::make_shared<AsynTask>(false, finish, fail);
+    // A runner that goes on past failures reports the failed items with the others.
+    runner->taskItemFinished = WhileAlive(this, [this](const std::shared_ptr<ITask>& item) {
+        if (item->IsFailure()) mScriptsFailed = true;
+    });
     LoadingUI::Instance()->Follow(UpdateTipsCfg::GetLanguage("LoadingScripts"), {runner});
     for (const std::string& bundle : mNeedLoadLuaAb) runner->AddTask(ScriptHost::NewLoadTask(bundle));
     runner->OnExecute();
+}
+
+// The bundles that did not open have been noted as doubtful. A server that has answered can replace them at
+// once, so the files are looked at once more; after that, or without a server, the game cannot start.
+void EntranceScene::OnScriptsFailed() {
+    if (mScriptsRefetched || !Updates().IsUpdateServerNode) return DamagedBundles::TellThePlayer();
+    mScriptsRefetched = true;
+    for (const std::string& bundle : mNeedLoadLuaAb) ABMgr::Require().UnLoadAB(Text::ToLower(bundle));
+    QueueStep(Step::RES_DETECT);
 }
 
 void EntranceScene::StartGame() {
@@ -268,6 +285,7 @@ void EntranceScene::StartGame() {
         ScriptHost::GoToSceneLoginScene();
     } else {
         GameCfgMgr::Instance()->Init();
+        DamagedBundles::TellThePlayerFromNowOn();
         ScriptHost::StartGame();
     }
     DickDataMgr::Instance()->SendDickData(kGameStartReport);

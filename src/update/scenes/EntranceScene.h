@@ -37,6 +37,7 @@ private:
     void DetectFile();
     void CheckDown();
     void LoadLua();
+    void OnScriptsFailed();
     void StartGame();
 
     static void Unpack(const Result& result);
@@ -50,7 +51,9 @@ private:
     static void DownLoadFailue(const std::string& taskName, const std::string& info);
 
     const std::vector<std::string> mNeedLoadLuaAb = {"BindingScripts", "DuRuzedeve"};
-    std::string inSceneEvent;  // the step that the scripts asked for; cleared when nothing is downloaded
+    std::string inSceneEvent;     // the step that the scripts asked for; cleared when nothing is downloaded
+    bool mScriptsFailed = false;  // by the script loading under way
+    bool mScriptsRefetched = false;  // once in a start, so that a bundle which never opens ends in the prompt
 };
 
 }  // namespace felt

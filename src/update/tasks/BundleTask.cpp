@@ -5,7 +5,7 @@
 
 namespace felt {
 
-BundleTask::BundleTask(std::shared_ptr<ABInfo> entry) : ab(std::move(entry)) {
+BundleTask::BundleTask(std::shared_ptr<ABInfo> entry) : LoadTask(std::move(entry)) {
     if (!ab) throw Error("a bundle task needs a file-list entry");
 }
 

@@ -2,7 +2,6 @@
 
 #include "core/task/ITask.h"
 #include "engine/web/WebRequest.h"
-#include "update/lists/ABInfo.h"
 
 namespace felt {
 
@@ -10,8 +9,6 @@ namespace felt {
 // old file stays until the new one is whole. Main thread only.
 class BundleTask : public LoadTask {
 public:
-    const std::shared_ptr<ABInfo> ab;
-
     // The entry of an item that a runner reports, if it is a bundle that has arrived. A runner also reports
     // an item that failed and is about to be retried.
     static std::shared_ptr<ABInfo> Arrived(const std::shared_ptr<ITask>& item);
@@ -19,7 +16,6 @@ public:
     bool IsFailure() const override { return mOutcome == Outcome::Failed; }
     bool IsFinished() const override { return mOutcome == Outcome::Finished; }
     void Rest() override { mOutcome = Outcome::Open; }
-    int64_t Length() const override { return ab->length; }
 
 protected:
     explicit BundleTask(std::shared_ptr<ABInfo> entry);

@@ -1,4 +1,4 @@
-#include "update/lists/ABInfo.h"
+#include "core/task/ABInfo.h"
 
 #include <algorithm>
 
