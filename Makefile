@@ -1,5 +1,6 @@
 # The work is CMake's; these are the commands that people type.
 #   make test PRESET=debug ONLY=Event    a quicker build, and only the tests whose names match
+#   make test PRESET=armhf                the 32-bit ARM build, its tests run under qemu
 
 PRESET ?= release
 JOBS ?= $(shell nproc)
@@ -39,6 +40,9 @@ clean:
 
 packages:
 	@cmake/install-packages.sh packages.txt
+ifeq ($(PRESET),armhf)
+	@cmake/armhf-setup.sh packages.txt build/armhf-sysroot
+endif
 
 configure: packages
 	@cmake --preset $(PRESET) --log-level=WARNING >/dev/null

@@ -15,7 +15,7 @@ namespace {
 
 template <class Unit>
 int64_t SinceEpoch() {
-    return std::chrono::round<Unit>(std::chrono::system_clock::now().time_since_epoch()).count();
+    return std::chrono::round<Unit>(WallClock().time_since_epoch()).count();
 }
 
 }  // namespace

@@ -62,6 +62,8 @@ TEST_F(Utilities, TimeStampsUseTheZoneOffsetOfTheirInstant) {
     setenv("TZ", "America/New_York", 1);
     EXPECT_EQ(TimestampToTime(0), "1969-12-31 19:00:00");
     EXPECT_EQ(TimestampToTime(1'720'000'000), "2024-07-03 05:46:40");
+    EXPECT_EQ(TimestampToTime(2'147'483'648), "2038-01-18 22:14:08");
+    EXPECT_EQ(MathUtilLite::TransToDateTime(UINT32_MAX).ToString(), "2106-02-07 01:28:15");
     EXPECT_THROW(TimestampToTime(INT64_MAX), Error);
 }
 

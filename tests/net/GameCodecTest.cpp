@@ -160,6 +160,14 @@ TEST_F(GameCodec, NestedRecordsSkipWhatWasNotRead) {
     EXPECT_THAT(Errors(), IsEmpty());
 }
 
+TEST_F(GameCodec, ADateIsItsSecondsSince1970) {
+    setenv("TZ", "UTC", 1);
+    PushBody("00000080 00000000  7F8A67F6 00000000");
+    EXPECT_EQ(reader.getDateTime().ToString(), "2038-01-19 03:14:08");
+    EXPECT_EQ(reader.getDateTime().ToString(), "2100-12-31 23:59:59");
+    EXPECT_THAT(Errors(), IsEmpty());
+}
+
 TEST_F(GameCodec, ReadsPastARecordOrTheBodyFail) {
     PushBody("05000000 0101 0101  FFFFFF7F FFFFFFFF");
     reader.recordBegin();

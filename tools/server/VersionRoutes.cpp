@@ -1,9 +1,9 @@
 #include "server/VersionRoutes.h"
 
 #include <algorithm>
-#include <ctime>
 #include <filesystem>
 
+#include "base/DateTime.h"
 #include "base/Files.h"
 #include "base/Json.h"
 #include "base/Text.h"
@@ -95,7 +95,7 @@ Response VersionReply(const Server& server, const UpdateTerms& terms, const Requ
                                    {"address_list", addresses},
                                    {"server_node_list", Value::List{}},
                                    {"diff_version_nums", kWholePackagesBeforeForce},
-                                   {"time", std::time(nullptr)}})};
+                                   {"time", UnixSeconds()}})};
 }
 
 Response TextsReply(const Server& server, const Request& request) {
