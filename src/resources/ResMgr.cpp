@@ -38,9 +38,13 @@ Routine Download(std::string url, std::string localFile, std::function<void(bool
     for (int attempt = 1; attempt <= kDownloadAttempts; ++attempt) {
         if (attempt > 1) co_await WaitSeconds(kDownloadPause);
         const auto request = UncachedGet(url);
+        // The body goes to disk as it arrives, and replaces the file only once it has come whole.
+        std::shared_ptr<Files::Replacement> file;
+        if (!Guarded([&] { file = std::make_shared<Files::Replacement>(localFile); })) break;
+        request->SetBodySink([file](std::string_view piece) { file->Write(piece); });
         co_await request->SendAndWait();
         if (request->Error().empty()) {
-            stored = Guarded([&] { ResMgr::WriteAllBytes(localFile, request->Bytes()); });
+            stored = Guarded([&] { file->Commit(); });
             break;
         }
         Log::Error("url=" + url + " error=" + request->Error());

@@ -181,6 +181,10 @@ TEST_F(WebRequestThreads, ADownloadIsTriedTenTimesAndReportsWhetherItWasStored) 
     EXPECT_TRUE(download(folder / "new/copy", folder / "again"));
     EXPECT_EQ(Files::Read(folder / "again"), body);
     EXPECT_FALSE(download(url, folder / "again/below a file"));
+    // A cut body is a failure that leaves the file as it was.
+    web.Misbehave("file", server::Deliver(Delivery::CutShort), 10);
+    EXPECT_FALSE(download(url, folder / "again"));
+    EXPECT_EQ(Files::Read(folder / "again"), body);
 }
 
 }  // namespace
