@@ -112,7 +112,7 @@ Routine CaptureToFile(ReplyCallback callback) {
 
     const std::string path = fmt::format("{}/Screenshot/Screenshot_{:.7g}.png",
                                          AppConst::AppExternalDataPath(), static_cast<float>(Time::Now()));
-    ResMgr::WriteAllBytes(path, screen->EncodePng());
+    ResMgr::WriteAllBytes(path, screen->EncodeOpaquePng());
     if (callback) callback(path);
 }
 

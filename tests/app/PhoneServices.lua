@@ -58,6 +58,11 @@ function online.social()
     bridge:FBLogEventParams("sat", {seat = 2})
     bridge:FBLoginOut()
     assert(not bridge:FBIsLoggedIn())
+
+    -- Without a callback for success, a login asks for no profile.
+    bridge:FBLogin(nil, note("refused"))
+    waitUntil(function() return bridge:FBIsLoggedIn() end)
+    bridge:FBLoginOut()
 end
 
 function online.photos()

@@ -13,6 +13,12 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 
+size_t Count(const std::string& text, std::string_view part) {
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
 class PhoneServicesThreads : public testing::Test {
 protected:
     PhoneServicesThreads() {
@@ -53,6 +59,9 @@ TEST_F(PhoneServicesThreads, EachAnswersTheScriptsAndNoSecretReachesTheLog) {
 
     const std::string log = LogFiles();
     EXPECT_THAT(log, Not(HasSubstr("FAILED")));
+    // The second login has no callback for success, and so reads no profile.
+    EXPECT_EQ(Count(log, "FBLoginSucceed"), 2);
+    EXPECT_EQ(Count(log, "UserId="), 1);
     for (const char* line : {"services done", "attribution: got a push token of 20 bytes",
                              "notification: Hi: there", "crash reports: user #127.0.0.1",
                              "help desk: talking to the bot", "help desk: talking to a person"}) {

@@ -146,8 +146,11 @@ TEST_F(CardTest, CurlsFromTheRestShapeAroundTheChosenCorner) {
     EXPECT_EQ(MeshOf(card.back).vertices, flatBack);
 
     card.animo->updateCardValue(card.front, 0);
-    card.animo->updateCardValue(card.front, 99);
     EXPECT_EQ(MeshOf(card.front).name, "backMesh");
+    card.animo->updateCardValue(card.front, 99);
+    EXPECT_EQ(card.front->GetComponent<MeshFilter>()->SharedMesh(), nullptr);
+    card.animo->updateMeshRender(1);
+    Display::Capture();  // draws what has no mesh
     card.front->Destroy();
     EXPECT_FALSE(card.animo->updateCardValue(1));
     card.animo->updateMeshRender(1);

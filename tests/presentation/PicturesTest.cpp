@@ -267,6 +267,8 @@ TEST_F(ImageUtilThreads, TheScreenIsSavedAndLocalFilesLoadBack) {
     ComUtil::ScreenCapture(Note());
     RunFrames(2);
     ASSERT_EQ(answers.back(), folder / "data/Screenshot/Screenshot_0.5.png");
+    constexpr size_t kBitDepth = 24;  // then the colour type, 2 for red, green and blue
+    EXPECT_EQ(Files::Read(answers.back()).substr(kBitDepth, 2), std::string("\x08\x02", 2));
 
     std::vector<std::shared_ptr<Texture>> loaded;
     for (const std::string& path :

@@ -68,8 +68,14 @@ void BindHouse(ScriptState& vm) {
         .Method("Knock", Pick<int>(&Door::Knock))
         .Method("Knock", Pick<const std::string&>(&Door::Knock))
         .Method("Knock", [](Door&, Door&, Vec3) { return "door and point"; })
-        .Method("Push", [](Door& self, int force) { return self.onPush(force); })
-        .Method("Ring", [](Door& self) { self.onKnock(self, "ring"); })
+        // Nil must reach C++ as no callback at all, so that C++ can tell.
+        .Method("Push", [](Door& self, int force) { return self.onPush ? self.onPush(force) : -1; })
+        .Method("Ring",
+                [](Door& self) {
+                    if (!self.onKnock) return false;
+                    self.onKnock(self, "ring");
+                    return true;
+                })
         .Method("Count", [](Door& self) { self.onPush = [](int force) { return force + 1; }; })
         .Field("id", &Door::id)
         .Field("open", &Door::open)

@@ -89,6 +89,7 @@ TEST_F(ScriptHostThreads, CallsTheEntryScriptOnlyWhileTheVmRuns) {
             print("main", runs, require("game.rule").name, dofile("game/Rule.lua").name)
             print(require("cjson").encode({1}), require("cjson.safe").decode("{"))
             print(require("lpeg").P("ab"):match("abc"), require("bit").bor(1, 2), require("pb") == pb)
+            print("native", pcall(require, "ffi"), package.loaded.ffi, package.preload.ffi, package.loadlib)
             Routine.Start(function() Routine.WaitFrames(2); print("routine") end)
             Routine.Start(function() Routine.WaitSeconds(60); print("late routine") end)
             function Main.OnShowExit() print("exit") end
@@ -114,8 +115,9 @@ TEST_F(ScriptHostThreads, CallsTheEntryScriptOnlyWhileTheVmRuns) {
     callAll();
     RunSeconds(61);
 
-    for (const char* line : {"main\t2\tgame.rule\tnil", "[1]\tnil\t", "3\t3\ttrue", "routine",
-                             "call\tMorskLib\tDone\t2\ttrue\tpath", "exit", "login", "destroyed"}) {
+    for (const char* line :
+         {"main\t2\tgame.rule\tnil", "[1]\tnil\t", "3\t3\ttrue", "native\tfalse\tnil\tnil\tnil", "routine",
+          "call\tMorskLib\tDone\t2\ttrue\tpath", "exit", "login", "destroyed"}) {
         EXPECT_EQ(Logged(line), 1) << line;
     }
     EXPECT_THAT(Errors(), IsEmpty());

@@ -40,6 +40,10 @@ protected:
 
     Tree Pack(const std::string& out = "out") const {
         pack::Pack(folder / "in", folder / out);
+        return Read(out);
+    }
+
+    Tree Read(const std::string& out) const {
         Tree tree;
         for (const auto& entry : fs::recursive_directory_iterator(folder / out)) {
             if (entry.is_regular_file()) tree[fs::relative(entry, folder / out)] = Files::Read(entry.path());
@@ -95,6 +99,7 @@ TEST_F(Packer, TheSameSourceGivesTheSameBytesAndOneScriptChangesOneBundle) {
 TEST_F(Packer, ANewVersionReplacesTheAppAndJoinsTheStorage) {
     Pack();
     fs::remove_all(folder / "in/bundles/Cards");
+    folder.Write("in/defaultres.json", R"({"resources": [{"name": "die", "ABName": "dice"}]})");
     folder.Write("in/gamecfg.json", R"({"version": "2.0.2", "varNum": 20002, "collectionID": 12})");
     const Tree out = Pack();
     EXPECT_FALSE(out.contains("app/packaged/cards.bytes"));
@@ -102,8 +107,13 @@ TEST_F(Packer, ANewVersionReplacesTheAppAndJoinsTheStorage) {
     EXPECT_TRUE(out.contains("storage/12/20002/2.0.2/and/dice.bytes"));
 }
 
-TEST_F(Packer, AFaultGivesOneLineThatNamesTheFileAndWritesNothing) {
-    const std::pair<const char*, const char*> faults[] = {
+TEST_F(Packer, AFaultGivesOneLineThatNamesTheFileAndChangesNothing) {
+    // Nothing is where the bytes are null.
+    const struct {
+        const char* file;
+        const char* bytes;
+        const char* says = "";
+    } faults[] = {
         {"gamecfg.json", R"({"varNum": "one"})"},
         {"gamecfg.json", R"({"version": "../1"})"},
         {"gamecfg.json", nullptr},
@@ -111,18 +121,25 @@ TEST_F(Packer, AFaultGivesOneLineThatNamesTheFileAndWritesNothing) {
         {"defaultres.json", "{\n"},
         {"scripts/Main.lua", nullptr},
         {"scripts/Game_Rule_v2.lua", ""},
+        {"scripts/game/rule.v2.lua", "-- rule\nlocal x = = 1", ":2: unexpected symbol near '='"},
+        {"scripts/Main.lua", "\x1bLJ", ": "},
+        {"bundles", nullptr, "/cards: no such folder, for the bundle \"cards\" that defaultres.json names"},
+        {"bundles", "", ": not a folder"},
+        {"bundles/dice", nullptr, ": no such folder"},
         {"bundles/Cards/ACE.png", ""},
         {"bundles/gamecfg", ""},
         {"builtin/settings.json", "{}"},
     };
-    for (const auto& [file, bytes] : faults) {
+    const Tree before = Pack();
+    for (const auto& [file, bytes, says] : faults) {
         WriteSource();
-        const std::string path = folder.Write(std::string("in/") + file, bytes ? bytes : "");
-        if (!bytes) fs::remove(path);
+        const std::string path = folder / (std::string("in/") + file);
+        fs::remove_all(path);
+        if (bytes) folder.Write(std::string("in/") + file, bytes);
         Process packer({ProgramPath("felt-pack"), folder / "in", folder / "out"});
         EXPECT_EQ(packer.Wait(), 1) << file;
-        EXPECT_THAT(Text::Split(packer.Output(), '\n'), ElementsAre(HasSubstr(path), ""));
-        EXPECT_FALSE(fs::exists(folder / "out"));
+        EXPECT_THAT(Text::Split(packer.Output(), '\n'), ElementsAre(HasSubstr(path + says), "")) << file;
+        EXPECT_TRUE(Read("out") == before) << file;
     }
 }
 

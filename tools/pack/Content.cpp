@@ -7,6 +7,7 @@
 #include "base/Json.h"
 #include "base/Regex.h"
 #include "base/Text.h"
+#include "pack/CompileCheck.h"
 
 namespace felt::pack {
 namespace {
@@ -65,6 +66,7 @@ public:
         for (const auto& [name, bytes] : kBindingScripts) AddAsset(kBindingBundle, name, bytes, name);
         ReadScripts();
         ReadBundles();
+        CheckNamedBundles();
         return std::move(mContent);
     }
 
@@ -121,12 +123,19 @@ private:
         if (!Files::IsFile(main)) throw Error("{}: no such file", main);
         for (const std::string& file : FilesBelow(PathOf("scripts"))) {
             const std::string path = PathOf("scripts/" + file);
-            AddAsset(kScriptBundle, ScriptEntryName(file), Files::Read(path), path);
+            std::string bytes = Files::Read(path);
+            // Otherwise the app would learn of it only when the script is first required, in the game.
+            if (Text::ToLower(Files::Extension(file)) == ".lua") {
+                if (const auto error = CompileError(bytes, path)) throw Error("{}", *error);
+            }
+            AddAsset(kScriptBundle, ScriptEntryName(file), std::move(bytes), path);
         }
     }
 
     void ReadBundles() {
-        for (const std::string& name : NamesIn(PathOf("bundles"))) {
+        const std::string bundles = PathOf("bundles");
+        if (fs::exists(bundles) && !Files::IsFolder(bundles)) throw Error("{}: not a folder", bundles);
+        for (const std::string& name : NamesIn(bundles)) {
             const std::string folder = PathOf("bundles/" + name);
             const std::string bundle = Text::ToLower(name);
             if (!Files::IsFolder(folder)) throw Error("{}: a bundle is a folder", folder);
@@ -138,6 +147,16 @@ private:
                 AddAsset(bundle, Files::FileName(file), Files::Read(folder + "/" + file),
                          folder + "/" + file);
             }
+        }
+    }
+
+    // An app without a bundle that its configuration names cannot show the scenes that use it.
+    void CheckNamedBundles() const {
+        for (const auto& resource : mContent.resCfg->Resources()) {
+            const std::string& bundle = resource->ABName;
+            if (resource->isRes || bundle.empty() || mContent.bundles.contains(bundle)) continue;
+            throw Error("{}: no such folder, for the bundle \"{}\" that {} names",
+                        PathOf("bundles/" + bundle), bundle, kResCfgFile);
         }
     }
 

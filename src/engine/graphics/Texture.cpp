@@ -90,9 +90,20 @@ std::shared_ptr<Texture> Texture::Decode(std::string_view bytes) {
 }
 
 std::string Texture::EncodePng() const {
+    return Encode(SDL_PIXELFORMAT_RGBA32);
+}
+
+std::string Texture::EncodeOpaquePng() const {
+    return Encode(SDL_PIXELFORMAT_RGB24);
+}
+
+// The encoder writes the colour type of the surface that it is given.
+std::string Texture::Encode(uint32_t pngFormat) const {
     if (!IsAlive()) throw Error("the texture is destroyed");
-    const Surface image = Checked(SDL_CreateRGBSurfaceWithFormatFrom(
+    Surface image = Checked(SDL_CreateRGBSurfaceWithFormatFrom(
         const_cast<Pixel*>(mPixels.data()), mWidth, mHeight, 32, mWidth * 4, SDL_PIXELFORMAT_RGBA32));
+    if (pngFormat != SDL_PIXELFORMAT_RGBA32)
+        image = Checked(SDL_ConvertSurfaceFormat(image.get(), pngFormat, 0));
     std::string bytes;
     SDL_RWops sink{};
     sink.write = AppendToString;

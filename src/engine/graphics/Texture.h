@@ -40,6 +40,8 @@ public:
     // From a PNG or JPEG file; throws when it is neither, or malformed.
     static std::shared_ptr<Texture> Decode(std::string_view bytes);
     std::string EncodePng() const;
+    // Red, green and blue of 8 bits each, without the alpha.
+    std::string EncodeOpaquePng() const;
 
     // The number of pixels in a texture of that size; throws when there can be none.
     static size_t CheckedArea(int width, int height);
@@ -59,6 +61,8 @@ public:
 
 private:
     friend class WindowCanvas;
+
+    std::string Encode(uint32_t pngFormat) const;
 
     int mWidth = 0;
     int mHeight = 0;

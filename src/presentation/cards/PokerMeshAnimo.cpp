@@ -41,8 +41,8 @@ void PokerMeshAnimo::initPokerData(const std::string& assetName) {
 bool PokerMeshAnimo::updateCardValue(const std::shared_ptr<SceneObject>& obj, int cardValue) {
     const auto filter = FilterOf(obj);
     if (!filter || !meshData) return false;
-    const auto mesh = cardValue <= 0 ? meshData->GetPaiBackMesh() : meshData->GetPaiMesh(cardValue);
-    if (mesh) filter->SetMesh(mesh);
+    // A value that is no card's key leaves the object without a mesh.
+    filter->SetMesh(cardValue <= 0 ? meshData->GetPaiBackMesh() : meshData->GetPaiMesh(cardValue));
     return false;
 }
 

@@ -41,7 +41,7 @@
 //   PlainValue                 anything; tables arrive as Value's lists and maps
 //   Varargs                    as the last parameter: all further arguments
 //   ClassName                  a class's table or its name
-//   std::function, Delegate    a function or Callback(fn, self); nil gives one that does nothing
+//   std::function, Delegate    a function or Callback(fn, self); nil gives an empty one, as from C++
 //   ScriptFunction/ScriptTable the same or a table, kept for C++ to use; empty for nil
 //   engine::Routine            what Routine.Start runs and Routine.Yield waits for
 namespace felt::script {
@@ -571,7 +571,11 @@ struct Converter<std::function<Result(Args...)>> : Converter<ScriptFunction> {
     static std::string Name() {
         return CallbackName({&ConverterOf<Args>::Name...}, &ConverterOf<Result>::Name);
     }
-    static Function Read(lua_State* L, int index) { return Caller{script::Read<ScriptFunction>(L, index)}; }
+    static Function Read(lua_State* L, int index) {
+        ScriptFunction function = script::Read<ScriptFunction>(L, index);
+        if (!function) return {};
+        return Caller{std::move(function)};
+    }
 
     static void Push(lua_State* L, const Function& function) {
         if (!function) return Stack::PushNil(L);
@@ -586,6 +590,7 @@ template <class Signature>
 struct Converter<Delegate<Signature>> : Converter<std::function<Signature>> {
     static Delegate<Signature> Read(lua_State* L, int index) {
         const ScriptFunction function = script::Read<ScriptFunction>(L, index);
+        if (!function) return {};
         return {typename Converter<std::function<Signature>>::Caller{function}, IdOf(function)};
     }
 

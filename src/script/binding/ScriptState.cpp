@@ -78,6 +78,21 @@ int NativeLog(lua_State* L) {
     return 0;
 }
 
+// Scripts have the libraries of Lua 5.1 and no way into native code: the VM's foreign function interface
+// and `package.loadlib` would let any script crash the app.
+void KeepNativeCodeAway(lua_State* L) {
+    for (const char* table : {"_PRELOAD", "_LOADED"}) {
+        lua_getfield(L, LUA_REGISTRYINDEX, table);
+        lua_pushnil(L);
+        lua_setfield(L, -2, "ffi");
+        lua_pop(L, 1);
+    }
+    lua_getglobal(L, LUA_LOADLIBNAME);
+    lua_pushnil(L);
+    lua_setfield(L, -2, "loadlib");
+    lua_pop(L, 1);
+}
+
 int KeepFunction(lua_State* L, lua_CFunction function) {
     lua_pushcfunction(L, function);
     return luaL_ref(L, LUA_REGISTRYINDEX);
@@ -94,6 +109,7 @@ ScriptState::ScriptState() {
     sEra = ++sErasBegun;
 
     luaL_openlibs(L);
+    KeepNativeCodeAway(L);
     mThreads.push_back(L);
     while (mThreads.size() <= kMaxDepth) {
         mThreads.push_back(lua_newthread(L));

@@ -12,9 +12,6 @@ using namespace engine;
 
 using Action = std::function<void()>;
 
-// A behaviour keeps the first callback that it is given, so nil must arrive as none.
-using OptionalAction = std::optional<Action>;
-
 // For the operations that promise to put up with an armature which has been destroyed.
 std::shared_ptr<Armature> DeadOrAlive(const Value& armature) {
     auto object = armature.AsObject<Armature>();
@@ -43,10 +40,7 @@ void BindArmatures(ScriptState& vm) {
     Class<ArmatureAnimBehaviour, Component>(vm, "ArmatureAnimBehaviour")
         .Addable()
         .Property("Anim", &ArmatureAnimBehaviour::Anim)
-        .Method("PlayAnim",
-                [](ArmatureAnimBehaviour& self, const std::string& name, int times, OptionalAction action) {
-                    self.PlayAnim(name, times, action.value_or(nullptr));
-                });
+        .Method("PlayAnim", &ArmatureAnimBehaviour::PlayAnim);
 
     Class<ArmatureHelper, Component>(vm, "ArmatureHelper")
         .StaticProperty("Instance", &ArmatureHelper::Instance)
@@ -91,10 +85,7 @@ void BindAnimation(ScriptState& vm) {
     Table(vm, "ComUtil")
         .Function("PlaySkeletonAni", &ComUtil::PlaySkeletonAni)
         .Function("CompleteSkeletonAni", &ComUtil::CompleteSkeletonAni)
-        .Function("PlayArmatureAni", [](const std::shared_ptr<SceneObject>& obj, const std::string& name,
-                                        int times, OptionalAction callback) {
-            ComUtil::PlayArmatureAni(obj, name, times, callback.value_or(nullptr));
-        });
+        .Function("PlayArmatureAni", &ComUtil::PlayArmatureAni);
 }
 
 }  // namespace felt::script

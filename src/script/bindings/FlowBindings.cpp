@@ -44,9 +44,9 @@ void BindTasks(ScriptState& vm) {
 
 // A scene class is any table with a function `New`.
 void GotoScene(SceneMgr& self, const std::string& name, const ScriptTable& type,
-               const std::optional<SceneMgr::SceneFactory>& func, const Value& param) {
+               const SceneMgr::SceneFactory& func, const Value& param) {
     const auto create = [type] { return type.GetFunction("New").Call<std::shared_ptr<SceneBase>>(); };
-    self.GotoScene(name, create, func.value_or(nullptr), param);
+    self.GotoScene(name, create, func, param);
 }
 
 ClassName GetSceneType(SceneMgr&, const std::string& name) {

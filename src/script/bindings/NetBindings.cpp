@@ -121,11 +121,6 @@ void BindEnumerations(ScriptState& vm) {
                           {"ServerTimeoutCode", ServerTimeoutCode}});
 }
 
-// Nil must remove the gate: the usual stand-in for nil answers false, and would drop every reply.
-void SetGate(Net& net, std::optional<Net::CommonDataCallback> gate) {
-    net.CommonCallback = std::move(gate).value_or(nullptr);
-}
-
 }  // namespace
 
 void BindNet(ScriptState& vm) {
@@ -152,8 +147,7 @@ void BindNet(ScriptState& vm) {
         .Field("port", &Net::port)
         .Field("RequestNotify", &Net::RequestNotify)
         .Field("NetErrorCallback", &Net::NetErrorCallback)
-        .Property(
-            "CommonCallback", [](Net& net) { return net.CommonCallback; }, &SetGate)
+        .Field("CommonCallback", &Net::CommonCallback)
         .Method("ConnectedServer", &Net::ConnectedServer)
         .Method("Send", &Net::Send, Defaults(true))
         .Method("Close", &Net::Close)

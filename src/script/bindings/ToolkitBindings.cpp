@@ -113,11 +113,8 @@ void BindRootAndStage(ScriptState& vm) {
 }
 
 void BindPackages(ScriptState& vm) {
-    const auto add = [](const std::string& path, std::optional<Package::ResourceLoader> loader) {
-        return Package::Add(path, loader.value_or(nullptr));
-    };
     Class<Package>(vm, "UI.Package")
-        .Function("Add", add)
+        .Function("Add", &Package::Add)
         .Function("Find", &Package::Find)
         .Function("Remove", &Package::Remove)
         .Function("RemoveAll", &Package::RemoveAll)

@@ -11,10 +11,10 @@ UIMgr::WindowFactory FactoryOf(const ScriptTable& type) {
 }
 
 void ShowWindow(UIMgr& self, const std::string& uiName, const ScriptTable& type,
-                std::optional<UIMgr::WindowFactory> createFun, Value param,
-                std::optional<UIMgr::Names>& hideWinds, bool hideDotDel, UIMgr::WindowCallback callback) {
+                UIMgr::WindowFactory createFun, Value param, std::optional<UIMgr::Names>& hideWinds,
+                bool hideDotDel, UIMgr::WindowCallback callback) {
     const auto names = hideWinds ? std::make_shared<UIMgr::Names>(*hideWinds) : nullptr;
-    self.ShowWindow(uiName, FactoryOf(type), createFun.value_or(nullptr), std::move(param), names, hideDotDel,
+    self.ShowWindow(uiName, FactoryOf(type), std::move(createFun), std::move(param), names, hideDotDel,
                     std::move(callback));
     if (names) hideWinds = *names;
 }

@@ -11,7 +11,7 @@ door.onPush = Callback(owner.Scale, owner)
 assert(door:Push(4) == 12 and door.onPush == Callback(owner.Scale, owner) and door.onPush(1) == 3)
 
 door.onPush = nil
-expectEqual({door:Push(4), door.onPush}, {0})
+expectEqual({door:Push(4), door.onPush}, {-1})
 
 door:Count()
 expectEqual(door.onPush(4), 5)
@@ -19,8 +19,10 @@ expectEqual(door.onPush(4), 5)
 local heard
 local function listen(...) heard = {...} end
 door.onKnock = Callback(listen, owner)
-door:Ring()
+assert(door:Ring())
 assert(heard[1] == owner and heard[2] == door and heard[3] == "ring" and door.onKnock == Callback(listen, owner))
+door.onKnock = nil
+expectEqual({door:Ring(), door.onKnock}, {false})
 
 -- A callback may replace itself.
 door.onPush = function() door.onPush = nil; Test.Collect(); return 1 end
@@ -59,4 +61,4 @@ bus:QueueEvent("bad")
 bus:QueueEvent("ping")
 Routine.WaitFrames(4)
 expectEqual(calls, 2)
-expectEqual({Test.Logged("Callbacks.lua:"), Test.Logged("binding/Callbacks.lua:57: a listener failed\nstack traceback:")}, {1, 1})
+expectEqual({Test.Logged("Callbacks.lua:"), Test.Logged("binding/Callbacks.lua:59: a listener failed\nstack traceback:")}, {1, 1})
