@@ -3,6 +3,7 @@
 #include "resources/GameCfgMgr.h"
 #include "support/EngineTest.h"
 #include "update/childgames/ChildGameUpdateCfgMgr.h"
+#include "update/scenes/DamagedBundles.h"
 #include "update/version/HotUpdateRessMgr.h"
 
 namespace felt::test {
@@ -63,6 +64,27 @@ TEST_F(ChildGameState, AStoredOneFollowsTheConfigurationAndKeepsItsDigests) {
     bool done = false;
     games.StartUpdate(3, [&] { done = true; });
     EXPECT_TRUE(done);
+}
+
+TEST_F(ChildGameState, ABundleThatDoesNotOpenIsDueAgainForEveryGameThatHoldsIt) {
+    folder.Write("data/1cver.txt", R"({"childGames": [
+        {"gameId": 2, "isUpdate": true, "abInfos": [{"fileName": "shared.bytes", "sha1": "s2", "isCarry": false},
+                                                    {"fileName": "own.bytes", "sha1": "o2", "isCarry": false}]},
+        {"gameId": 3, "isUpdate": true, "abInfos": [{"fileName": "shared.bytes", "sha1": "s2", "isCarry": false}]}]})");
+    games.InitInfo();
+    EXPECT_FALSE(games.IsNeedUpdate(2));
+
+    DamagedBundles::Unopened("shared");
+    EXPECT_THAT(Due(2), ElementsAre("shared.bytes"));
+    EXPECT_THAT(Due(3), ElementsAre("shared.bytes"));
+    EXPECT_EQ(Stored(), games.childGameInfos->ToString());
+    games.InitInfo();
+    EXPECT_THAT(Due(3), ElementsAre("shared.bytes"));
+
+    // A bundle that no list names, or one of the main package, leaves the games as they are.
+    DamagedBundles::Unopened("elsewhere");
+    DamagedBundles::Unopened("main");
+    EXPECT_THAT(Due(2), ElementsAre("shared.bytes"));
 }
 
 }  // namespace

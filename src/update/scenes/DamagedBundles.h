@@ -7,9 +7,9 @@
 // the version that the device holds and checks it against its entry. Main thread only.
 namespace felt::DamagedBundles {
 
-// Notes the bundle when it is a carried entry of the device's list; any other name is left alone. Once the
-// game runs, a noted one also brings up the failure prompt, whose button quits so that the next start
-// repairs it.
+// Notes the bundle when it is a carried entry of the device's list. A child game's bundle makes its game
+// need an update again. Any other name is left alone. Once the game runs, a noted one also brings up the
+// failure prompt, whose button quits so that the next start repairs it.
 void Unopened(const std::string& bundleName);
 
 // From now on a noted bundle brings up the prompt: the scripts have started, and the player would be left
