@@ -223,6 +223,24 @@ TEST_F(NetThreads, TheGateMayRefuseFailOrCloseTheSession) {
     EXPECT_THAT(Await(1), ElementsAre("2006 1001 0 "));
 }
 
+TEST_F(NetThreads, AnIdWhoseMakerGivesNoActionIsAnError) {
+    ActionFactory::lookupType[7001] = [](int32_t) { return nullptr; };
+    const auto expectNotFound = [&] {
+        EXPECT_THAT([&] { net->Send(7001, ""); },
+                    testing::ThrowsMessage<Error>("Not found 7001 of GameAction object."));
+    };
+    expectNotFound();  // before any session too, and without ServerColsed
+    Connect();
+    expectNotFound();
+    net->Send(1001, "");
+    EXPECT_EQ(ReadRequest(), (package{1001, 2, 0}));
+
+    peer.Write(Packet({7001, 0, 0}, "lost") + Packet({50, 0, 0}, "next"));
+    EXPECT_THAT(Await(1), ElementsAre("2006 50 0 next"));
+    EXPECT_THAT(Errors(), ElementsAre(HasSubstr("Not found 7001 of GameAction object.")));
+    ActionFactory::lookupType.clear();
+}
+
 TEST_F(NetThreads, AnOversizedRequestIsNeitherSentNorRecorded) {
     Connect();
     EXPECT_THROW(net->Send(1001, std::string(65535, 'x')), Error);

@@ -56,8 +56,9 @@ void Net::ConnectedServer() {
 }
 
 void Net::Send(int32_t actionId, std::string body, bool bShowLoading) {
+    auto action = ActionFactory::Create(actionId);
     if (!WriterHasSocketAddress()) return;
-    if (mSocket) return mSocket->SendRequest(actionId, std::move(body), bShowLoading);
+    if (mSocket) return mSocket->SendRequest(std::move(action), std::move(body), bShowLoading);
     Log::Debug("与服务器断开连接，由于服务器无响应");
     QueueEvent(EventDef::ServerColsed);
 }

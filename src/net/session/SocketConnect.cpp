@@ -25,10 +25,10 @@ struct Request {
     Package package;
 };
 
-Request BuildRequest(int32_t actionId, std::string body, bool hasLoading) {
+Request BuildRequest(std::shared_ptr<GameAction> action, std::string body, bool hasLoading) {
     auto package = std::make_shared<SocketPackage>();
-    package->ActionId = actionId;
-    package->Action = ActionFactory::Create(actionId);
+    package->ActionId = action->ActionId();
+    package->Action = std::move(action);
     package->HasLoading = hasLoading;
     package->SendTime = engine::Time::Realtime();
     std::string frame = package->Action->BuildFrame(std::move(body));
@@ -83,8 +83,8 @@ void SocketConnect::EnsureConnected() {
                       .sendTimeout = kSendTimeout});
 }
 
-void SocketConnect::SendRequest(int32_t actionId, std::string body, bool hasLoading) {
-    auto [frame, package] = BuildRequest(actionId, std::move(body), hasLoading);
+void SocketConnect::SendRequest(std::shared_ptr<GameAction> action, std::string body, bool hasLoading) {
+    auto [frame, package] = BuildRequest(std::move(action), std::move(body), hasLoading);
     Send(std::move(frame), std::move(package));
 }
 
@@ -164,7 +164,7 @@ double SocketConnect::OnTick() {
     mNextHeartbeat += period * (1 + std::floor((now - mNextHeartbeat) / period));
 
     Log::Debug("发送心跳");
-    auto [frame, package] = BuildRequest(ActionIds::kHeartbeat, {}, false);
+    auto [frame, package] = BuildRequest(ActionFactory::Create(ActionIds::kHeartbeat), {}, false);
     Write(std::move(frame), std::move(package));
     return mNextHeartbeat - now;
 }
@@ -202,6 +202,7 @@ void SocketConnect::OnFailure(TcpConnection::Failure failure, const std::string&
     if (failure != TcpConnection::Failure::Broken) {
         return mConnection.Post([this, text] { mEvents.QueueEvent(EventDef::ServerConnectFailure, text); });
     }
+    Log::Debug(fmt::format("the game server's connection ended: {}", text));
     DropRequests();
     mConnection.Post([this] { mEvents.QueueEvent(EventDef::ServerColsed); });
 }

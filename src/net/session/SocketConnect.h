@@ -34,7 +34,7 @@ public:
     void EnsureConnected();
 
     // Builds a request and sends it. Throws, recording nothing, when a frame cannot hold the body.
-    void SendRequest(int32_t actionId, std::string body, bool hasLoading);
+    void SendRequest(std::shared_ptr<GameAction> action, std::string body, bool hasLoading);
 
     // Waits up to 5 s for the frame to leave; a longer wait ends the session. A frame sent while connecting
     // leaves afterwards, and the package of one that never leaves expires like any other.
