@@ -37,6 +37,10 @@ Request BuildRequest(std::shared_ptr<GameAction> action, std::string body, bool 
     return {std::move(frame), std::move(package)};
 }
 
+size_t HeldBytes(const Package& push) {
+    return push->Reader ? push->Reader->Buffer().size() : 0;
+}
+
 Package NewPush(const NetReader& reader) {
     auto package = std::make_shared<SocketPackage>();
     package->MsgId = reader.RmId();
@@ -121,7 +125,10 @@ Package SocketConnect::Dequeue() {
 
 Package SocketConnect::DequeuePush() {
     // A server's greeting must not overtake the news of the connection.
-    return mAnnounced ? TakeOldest(mPushes) : nullptr;
+    if (!mAnnounced) return nullptr;
+    Package push = TakeOldest(mPushes);
+    if (push && mBacklog.Remove(HeldBytes(push))) mConnection.ResumeReading();
+    return push;
 }
 
 Package SocketConnect::TakeOldest(std::deque<Package>& queue) {
@@ -171,14 +178,17 @@ double SocketConnect::OnTick() {
 }
 
 // A length above the limit throws, which ends the connection: nothing after it could be trusted.
-void SocketConnect::OnData(std::string_view& stream) {
-    while (const auto payload = ReplyFrame::Take(stream)) {
+bool SocketConnect::OnData(std::string_view& stream) {
+    while (!mBacklog.IsFull()) {
+        const auto payload = ReplyFrame::Take(stream);
+        if (!payload) return true;
         try {
             Receive(*payload);
         } catch (const std::exception& error) {
             Log::LogFormat("catch{}", error.what());
         }
     }
+    return false;
 }
 
 void SocketConnect::Receive(std::string_view payload) {
@@ -192,7 +202,9 @@ void SocketConnect::Receive(std::string_view payload) {
     package->ErrorCode = reader->StatusCode();
     package->ErrorMsg = reader->Description();
     package->Reader = reader;
-    (request ? mReplies : mPushes).push_back(package);
+    if (request) return mReplies.push_back(package);
+    mPushes.push_back(package);
+    mBacklog.Add(HeldBytes(package));
 }
 
 void SocketConnect::OnEndOfStream() {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "net/session/NetPackage.h"
+#include "net/tcp/Backlog.h"
 #include "net/tcp/TcpConnection.h"
 
 namespace felt {
@@ -43,7 +44,8 @@ public:
     // Moves the oldest overdue request to the replies.
     void ProcessTimeOut();
 
-    // Null when there is none.
+    // Null when there is none. While the pushes that wait fill a Backlog, nothing more is read, replies
+    // included: the server is held back, and a heartbeat behind a flood times out and ends the session.
     Package Dequeue();
     Package DequeuePush();
 
@@ -59,7 +61,7 @@ public:
 
 private:
     void OnConnected() override;
-    void OnData(std::string_view& stream) override;
+    bool OnData(std::string_view& stream) override;
     void OnEndOfStream() override;
     double OnTick() override;
     void OnFailure(TcpConnection::Failure failure, const std::string& text) override;
@@ -82,6 +84,7 @@ private:
     std::deque<Package> mSendList;
     std::deque<Package> mReplies;
     std::deque<Package> mPushes;
+    Backlog mBacklog;  // of mPushes
 
     double mNextHeartbeat = 0;  // the connection's thread only
     TcpConnection mConnection{*this};
