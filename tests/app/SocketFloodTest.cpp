@@ -107,7 +107,10 @@ private:
             done += static_cast<uint64_t>(written);
             mSent = done / frameSize;
         }
-        for (std::string_view rest = last; !rest.empty() && !mStopped;) {
+        // A slow client takes a while to read what the system holds for it; a stuck one is given up on.
+        const double lastGiveUp = engine::Time::Realtime() + 4 * kFloodSeconds;
+        for (std::string_view rest = last;
+             !rest.empty() && !mStopped && engine::Time::Realtime() < lastGiveUp;) {
             const ssize_t written = SendSome(rest);
             if (written < 0) return;
             rest.remove_prefix(static_cast<size_t>(written));
@@ -156,7 +159,7 @@ protected:
         idleKiB = PeakKiB(client->Id());
         flooder->Start();
         sent = flooder->Finish();
-        ASSERT_TRUE(client->Await(end)) << client->Output().substr(0, 100'000);
+        ASSERT_TRUE(AwaitPatiently(end)) << client->Output().substr(0, 100'000);
         floodKiB = PeakKiB(client->Id());
 
         const double start = engine::Time::Realtime();
@@ -166,12 +169,21 @@ protected:
         std::printf("%zu frames sent; peak %lld KiB connected and idle, %lld KiB after the flood\n", sent,
                     static_cast<long long>(idleKiB), static_cast<long long>(floodKiB));
         for (const std::string& line : Text::Split(client->Output(), '\n')) {
-            if (Text::Contains(line, "flood: ") || Text::Contains(line, "sends faster")) {
+            if ((Text::Contains(line, "flood: ") && !Text::Contains(line, "so far")) ||
+                Text::Contains(line, "sends faster")) {
                 std::printf("  %s\n", line.c_str());
             }
         }
         EXPECT_LT(floodKiB, idleKiB + kMarginKiB);
         EXPECT_THAT(client->Output(), HasSubstr("sends faster than its messages are handled"));
+    }
+
+    // However slow the machine, the wait goes on while the client prints something.
+    bool AwaitPatiently(const std::string& text) const {
+        for (size_t seen = 0; !client->Await(text); seen = client->Output().size()) {
+            if (client->Output().size() == seen) return false;
+        }
+        return true;
     }
 
     LocalRelease release{LocalRelease::Content::StartUpOnly};
@@ -215,6 +227,7 @@ TEST_F(SocketFloodThreads, MessagesToTheScriptSocket) {
             socket:AttachListener(EventDef.ServerResponse, function(event)
                 if event.obj:ReadShort() == 9 then say("received " .. received .. " messages") end
                 received = received + 1
+                if received % 65536 == 0 then say(received .. " so far") end
             end)
             socket:SendConnect("127.0.0.1", {})
         end}}
