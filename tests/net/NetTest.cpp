@@ -9,6 +9,7 @@
 #include "net/codec/GameFrame.h"
 #include "net/codec/Record.h"
 #include "net/codec/ZeroPacking.h"
+#include "net/tcp/Backlog.h"
 #include "support/EngineTest.h"
 
 namespace felt::test {
@@ -223,6 +224,45 @@ TEST_F(NetThreads, TheGateMayRefuseFailOrCloseTheSession) {
     EXPECT_THAT(Await(1), ElementsAre("2006 1001 0 "));
 }
 
+TEST_F(NetThreads, AnIdWhoseMakerGivesNoActionIsAnError) {
+    ActionFactory::lookupType[7001] = [](int32_t) { return nullptr; };
+    const auto expectNotFound = [&] {
+        EXPECT_THAT([&] { net->Send(7001, ""); },
+                    testing::ThrowsMessage<Error>("Not found 7001 of GameAction object."));
+    };
+    expectNotFound();  // before any session too, and without ServerColsed
+    Connect();
+    expectNotFound();
+    net->Send(1001, "");
+    EXPECT_EQ(ReadRequest(), (package{1001, 2, 0}));
+
+    peer.Write(Packet({7001, 0, 0}, "lost") + Packet({50, 0, 0}, "next"));
+    EXPECT_THAT(Await(1), ElementsAre("2006 50 0 next"));
+    EXPECT_THAT(Errors(), ElementsAre(HasSubstr("Not found 7001 of GameAction object.")));
+    ActionFactory::lookupType.clear();
+}
+
+// Replies and heartbeats wait behind the pushes too, in order; a heartbeat that waits too long ends the
+// session as any unanswered one does.
+TEST_F(NetThreads, AFloodOfPushesIsHeldBackInTheServerAndLosesNothing) {
+    constexpr size_t kPushes = Backlog::kMaxMessages + 50;
+    Connect();
+    net->Send(1001, "");
+    const package request = ReadRequest();
+    std::string flood;
+    for (size_t i = 0; i < kPushes; ++i) flood += Packet({50, 0, 0}, std::to_string(i));
+    peer.Write(flood + Packet({1001, request.session, 0}, "reply"));
+    ASSERT_TRUE(AwaitLogged("sends faster than its messages are handled"));
+
+    ASSERT_TRUE(RunUntil([&] { return events.size() == kPushes + 1; }));
+    const auto reply = std::ranges::find(events, "2006 1001 0 reply");
+    ASSERT_NE(reply, events.end());
+    EXPECT_GE(reply - events.begin(), 50);
+    events.erase(reply);
+    for (size_t i = 0; i < kPushes; ++i) ASSERT_EQ(events.at(i), "2006 50 0 " + std::to_string(i));
+    EXPECT_EQ(Logged("sends faster than its messages are handled"), 1);
+}
+
 TEST_F(NetThreads, AnOversizedRequestIsNeitherSentNorRecorded) {
     Connect();
     EXPECT_THROW(net->Send(1001, std::string(65535, 'x')), Error);
@@ -308,6 +348,17 @@ TEST_F(NetThreads, ManySessionsLeaveNothingBehind) {
 TEST_F(NetThreads, QuitDoesNotWaitForASilentPeer) {
     Connect();
     net->Send(1001, "");
+    const double start = Realtime();
+    engine::FrameLoop::Shutdown();
+    EXPECT_LT(Realtime() - start, 1);
+}
+
+TEST_F(NetThreads, QuitDoesNotWaitForAPeerThatFloods) {
+    Connect();
+    std::string flood;
+    for (size_t i = 0; i <= Backlog::kMaxMessages; ++i) flood += Packet({50, 0, 0});
+    peer.Write(flood);
+    ASSERT_TRUE(AwaitLogged("sends faster than its messages are handled"));
     const double start = Realtime();
     engine::FrameLoop::Shutdown();
     EXPECT_LT(Realtime() - start, 1);

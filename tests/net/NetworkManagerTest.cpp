@@ -110,6 +110,19 @@ TEST_F(NetworkManagerTrackingThreads, TheTrackerHearsOfRequestsAndOfResponsesWit
     EXPECT_GT(tracker.GetEndTime(3, 4), 0);
 }
 
+TEST_F(NetworkManagerTrackingThreads, AMessageReadBeforeADisconnectIsStillDelivered) {
+    DickDataMgr& tracker = *DickDataMgr::Instance();
+    tracker.DickDataUrl = server.ApiUrl();
+    tracker.AddListenerCmd(1, 2, 3, 4, 0, 0);
+    Connect();
+    manager->SendMessage(1, 2, "");
+    peer.Write(ScriptFrame{3, 4, "last"}.Encode());
+    while (tracker.GetEndTime(3, 4) < 0) std::this_thread::yield();  // read, and not raised yet
+
+    manager->Disconnect();
+    EXPECT_THAT(Await(1), ElementsAre("2006 03000400040000006c617374"));
+}
+
 // The writes into the closed connection would end this process if they raised SIGPIPE.
 TEST_F(NetworkManagerTrackingThreads, AServerThatClosesIsOnlyReportedUntilAWriteFails) {
     Connect();
@@ -158,15 +171,39 @@ TEST_F(NetworkManagerThreads, FailedConnectsAreToldApart) {
     Connect();
 }
 
+// What the earlier connection raised comes first; a reset may lose its message on the way.
 TEST_F(NetworkManagerThreads, NothingOfAnEarlierConnectionTouchesTheNewOne) {
     Connect();
     peer.Write(ScriptFrame{1, 1, ""}.Encode() + "KVZ");
     peer.Reset();
     while (manager->IsConnected()) std::this_thread::yield();
 
-    Connect();
+    manager->SendConnect("127.0.0.1", peer.Port());
+    peer.Accept();
+    EXPECT_THAT(Await(3), testing::AnyOf(ElementsAre("2006 0100010000000000", "2003", "2001"),
+                                         ElementsAre("2003", "2001")));
     peer.Write(ScriptFrame{2, 2, ""}.Encode());
     EXPECT_THAT(Await(1), ElementsAre("2006 0200020000000000"));
+}
+
+TEST_F(NetworkManagerThreads, AFloodIsHeldBackInTheServerAndLosesNothing) {
+    constexpr size_t kMessages = 3 * Backlog::kMaxMessages;
+    Connect();
+    std::string flood;
+    for (size_t i = 0; i < kMessages; ++i) flood += ScriptFrame{1, static_cast<uint16_t>(i), ""}.Encode();
+    peer.Write(flood);
+    ASSERT_TRUE(AwaitLogged("sends faster than its messages are handled"));
+
+    size_t mostInAFrame = 0;
+    ASSERT_TRUE(RunUntil([&, seen = size_t{0}]() mutable {
+        mostInAFrame = std::max(mostInAFrame, events.size() - std::exchange(seen, events.size()));
+        return events.size() >= kMessages;
+    }));
+    EXPECT_LE(mostInAFrame, Backlog::kMaxMessages);
+    for (size_t i = 0; i < kMessages; ++i) {
+        ASSERT_EQ(events.at(i), "2006 0100" + Bytes::ToHex(std::string{char(i), char(i >> 8)}) + "00000000");
+    }
+    EXPECT_EQ(Logged("sends faster than its messages are handled"), 1);
 }
 
 TEST_F(NetworkManagerThreads, AReadPastAPacketsBodyClosesIt) {

@@ -32,6 +32,11 @@ TEST_F(GameSocketsScriptThreads, AScriptPlaysOverTheSession) {
         waitUntil(function() return #replies == 2 end)
         expectEqual({replies[1].pack.ActionId, replies[1].pack.ErrorCode}, {1001, net.NetSuccess})
         expectEqual(replies[1].resultData, "a\0b\0\0\0\0\0")
+        local sent = replies[1].pack.SendTime
+        expectEqual(sent:ToString(), string.format("%04d-%02d-%02d %02d:%02d:%02d", sent.year, sent.month,
+            sent.day, sent.hour, sent.minute, sent.second))
+        assert(math.abs(os.time({year = sent.year, month = sent.month, day = sent.day, hour = sent.hour,
+            min = sent.minute, sec = sent.second}) - os.time()) < 60, sent:ToString())
         local reader = replies[1].pack.Reader
         expectEqual({reader:getUShort(), reader:readBytes(2)}, {97, "b\0"})
         local first, second = replies[2].resultData:match('^{"cards":%[(%d+),(%d+)%]}%z*$')

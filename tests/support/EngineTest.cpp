@@ -12,6 +12,12 @@ namespace felt::test {
 
 using namespace engine;
 
+namespace {
+
+constexpr double kPatience = 60;  // seconds of real time
+
+}  // namespace
+
 EngineTest::EngineTest() {
     if (Application::IsQuitting()) {
         throw std::logic_error("each engine test needs a process of its own: use ctest");
@@ -49,13 +55,20 @@ void EngineTest::RunSeconds(double seconds) {
 }
 
 bool EngineTest::RunUntil(const std::function<bool()>& done) {
-    constexpr double kPatience = 60;
     const double start = Time::Realtime();
     for (double last = start; !done();) {
         if (last - start > kPatience) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
         const double now = Time::Realtime();
         FrameLoop::Step(now - std::exchange(last, now));
+    }
+    return true;
+}
+
+bool EngineTest::AwaitLogged(std::string_view text) const {
+    for (const double start = Time::Realtime(); Logged(text) == 0;) {
+        if (Time::Realtime() - start > kPatience) return false;
+        std::this_thread::yield();
     }
     return true;
 }

@@ -52,6 +52,10 @@ public:
     // How many log messages so far contain `text`.
     int Logged(std::string_view text) const;
 
+    // Real time without frames, for what another thread logs. False when nothing logged contains `text`
+    // after a long while.
+    [[nodiscard]] bool AwaitLogged(std::string_view text) const;
+
     // The errors and exceptions logged so far.
     std::vector<std::string> Errors() const;
 

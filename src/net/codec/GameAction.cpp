@@ -48,9 +48,11 @@ void BaseAction::SetActionHead(NetWriter& writer) {
 }
 
 std::shared_ptr<GameAction> ActionFactory::Create(int32_t actionId) {
-    if (const auto maker = lookupType.find(actionId); maker != lookupType.end())
-        return maker->second(actionId);
-    return std::make_shared<BaseAction>(actionId);
+    const auto maker = lookupType.find(actionId);
+    if (maker == lookupType.end()) return std::make_shared<BaseAction>(actionId);
+    auto action = maker->second(actionId);
+    if (!action) throw Error("Not found {} of GameAction object.", actionId);
+    return action;
 }
 
 std::shared_ptr<GameAction> ActionFactory::Create(const Value& actionId) {

@@ -72,7 +72,7 @@ inline std::unordered_map<int32_t, Maker> lookupType;
 // The name pattern of such an action's class; not used.
 inline const std::string ActionFormat = "Action{0}";
 
-// Every id has an action.
+// Throws when a maker gives none.
 std::shared_ptr<GameAction> Create(int32_t actionId);
 
 // Throws unless the value is a 32-bit integer.

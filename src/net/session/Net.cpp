@@ -57,8 +57,9 @@ void Net::ConnectedServer() {
 }
 
 void Net::Send(int32_t actionId, std::string body, bool bShowLoading) {
+    auto action = ActionFactory::Create(actionId);
     if (!WriterHasSocketAddress()) return;
-    if (mSocket) return mSocket->SendRequest(actionId, std::move(body), bShowLoading);
+    if (mSocket) return mSocket->SendRequest(std::move(action), std::move(body), bShowLoading);
     Log::Debug("与服务器断开连接，由于服务器无响应");
     QueueEvent(EventDef::ServerColsed);
 }
@@ -103,7 +104,7 @@ void Net::OnUpdate() {
 
 void Net::HandleReply(const std::shared_ptr<SocketPackage>& reply) {
     const bool isHeartbeat = reply->ActionId == ActionIds::kHeartbeat;
-    if (isHeartbeat) pingTime = std::floor((engine::Time::Realtime() - reply->SendTime) * 1000);
+    if (isHeartbeat) pingTime = std::floor((engine::Time::Realtime() - reply->sentAt) * 1000);
 
     if (reply->ErrorCode == ErrorCode::TimeOutError) {
         if (!isHeartbeat) return ReportError(reply->ActionId, kRequestFailedCode, "请求超时");

@@ -59,7 +59,7 @@ public:
     // Closes the current session, silently, and starts a new one.
     void ConnectedServer();
 
-    // Throws, and sends nothing, when the packed request is above 65535 bytes.
+    // Throws, and sends nothing, when the packed request is above 65535 bytes or the id has no action.
     void Send(int32_t actionId, std::string body, bool bShowLoading = true);
 
     // Raises no event.

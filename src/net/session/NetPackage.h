@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "base/DateTime.h"
 #include "core/EventData.h"
 #include "net/codec/GameAction.h"
 #include "net/codec/NetReader.h"
@@ -35,7 +36,8 @@ class SocketPackage : public NetPackage {
 public:
     int32_t MsgId = 0;
     bool HasLoading = false;
-    double SendTime = 0;  // by Time::Realtime
+    DateTime SendTime;  // on the device's clock, for the scripts
+    double sentAt = 0;  // by Time::Realtime, which time-outs and the ping follow
 };
 
 // What the scripts get of a reply or a push.

@@ -25,15 +25,20 @@ struct Request {
     Package package;
 };
 
-Request BuildRequest(int32_t actionId, std::string body, bool hasLoading) {
+Request BuildRequest(std::shared_ptr<GameAction> action, std::string body, bool hasLoading) {
     auto package = std::make_shared<SocketPackage>();
-    package->ActionId = actionId;
-    package->Action = ActionFactory::Create(actionId);
+    package->ActionId = action->ActionId();
+    package->Action = std::move(action);
     package->HasLoading = hasLoading;
-    package->SendTime = engine::Time::Realtime();
+    package->SendTime = DateTime::Now();
+    package->sentAt = engine::Time::Realtime();
     std::string frame = package->Action->BuildFrame(std::move(body));
     package->MsgId = static_cast<int32_t>(package->Action->Head.MsgId);
     return {std::move(frame), std::move(package)};
+}
+
+size_t HeldBytes(const Package& push) {
+    return push->Reader ? push->Reader->Buffer().size() : 0;
 }
 
 Package NewPush(const NetReader& reader) {
@@ -83,8 +88,8 @@ void SocketConnect::EnsureConnected() {
                       .sendTimeout = kSendTimeout});
 }
 
-void SocketConnect::SendRequest(int32_t actionId, std::string body, bool hasLoading) {
-    auto [frame, package] = BuildRequest(actionId, std::move(body), hasLoading);
+void SocketConnect::SendRequest(std::shared_ptr<GameAction> action, std::string body, bool hasLoading) {
+    auto [frame, package] = BuildRequest(std::move(action), std::move(body), hasLoading);
     Send(std::move(frame), std::move(package));
 }
 
@@ -105,7 +110,7 @@ void SocketConnect::ProcessTimeOut() {
     const double now = engine::Time::Realtime();
     std::unique_lock lock(mPackagesMutex);
     const Package expired =
-        Extract(mSendList, [&](const Package& sent) { return now - sent->SendTime > TimeOut; });
+        Extract(mSendList, [&](const Package& sent) { return now - sent->sentAt > TimeOut; });
     if (!expired) return;
     expired->ErrorCode = ErrorCode::TimeOutError;
     expired->ErrorMsg = "TimeOut";
@@ -120,7 +125,10 @@ Package SocketConnect::Dequeue() {
 
 Package SocketConnect::DequeuePush() {
     // A server's greeting must not overtake the news of the connection.
-    return mAnnounced ? TakeOldest(mPushes) : nullptr;
+    if (!mAnnounced) return nullptr;
+    Package push = TakeOldest(mPushes);
+    if (push && mBacklog.Remove(HeldBytes(push))) mConnection.ResumeReading();
+    return push;
 }
 
 Package SocketConnect::TakeOldest(std::deque<Package>& queue) {
@@ -164,20 +172,23 @@ double SocketConnect::OnTick() {
     mNextHeartbeat += period * (1 + std::floor((now - mNextHeartbeat) / period));
 
     Log::Debug("发送心跳");
-    auto [frame, package] = BuildRequest(ActionIds::kHeartbeat, {}, false);
+    auto [frame, package] = BuildRequest(ActionFactory::Create(ActionIds::kHeartbeat), {}, false);
     Write(std::move(frame), std::move(package));
     return mNextHeartbeat - now;
 }
 
 // A length above the limit throws, which ends the connection: nothing after it could be trusted.
-void SocketConnect::OnData(std::string_view& stream) {
-    while (const auto payload = ReplyFrame::Take(stream)) {
+bool SocketConnect::OnData(std::string_view& stream) {
+    while (!mBacklog.IsFull()) {
+        const auto payload = ReplyFrame::Take(stream);
+        if (!payload) return true;
         try {
             Receive(*payload);
         } catch (const std::exception& error) {
             Log::LogFormat("catch{}", error.what());
         }
     }
+    return false;
 }
 
 void SocketConnect::Receive(std::string_view payload) {
@@ -191,7 +202,9 @@ void SocketConnect::Receive(std::string_view payload) {
     package->ErrorCode = reader->StatusCode();
     package->ErrorMsg = reader->Description();
     package->Reader = reader;
-    (request ? mReplies : mPushes).push_back(package);
+    if (request) return mReplies.push_back(package);
+    mPushes.push_back(package);
+    mBacklog.Add(HeldBytes(package));
 }
 
 void SocketConnect::OnEndOfStream() {
@@ -202,6 +215,7 @@ void SocketConnect::OnFailure(TcpConnection::Failure failure, const std::string&
     if (failure != TcpConnection::Failure::Broken) {
         return mConnection.Post([this, text] { mEvents.QueueEvent(EventDef::ServerConnectFailure, text); });
     }
+    Log::Debug(fmt::format("the game server's connection ended: {}", text));
     DropRequests();
     mConnection.Post([this] { mEvents.QueueEvent(EventDef::ServerColsed); });
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "net/session/NetPackage.h"
+#include "net/tcp/Backlog.h"
 #include "net/tcp/TcpConnection.h"
 
 namespace felt {
@@ -34,7 +35,7 @@ public:
     void EnsureConnected();
 
     // Builds a request and sends it. Throws, recording nothing, when a frame cannot hold the body.
-    void SendRequest(int32_t actionId, std::string body, bool hasLoading);
+    void SendRequest(std::shared_ptr<GameAction> action, std::string body, bool hasLoading);
 
     // Waits up to 5 s for the frame to leave; a longer wait ends the session. A frame sent while connecting
     // leaves afterwards, and the package of one that never leaves expires like any other.
@@ -43,7 +44,8 @@ public:
     // Moves the oldest overdue request to the replies.
     void ProcessTimeOut();
 
-    // Null when there is none.
+    // Null when there is none. While the pushes that wait fill a Backlog, nothing more is read, replies
+    // included: the server is held back, and a heartbeat behind a flood times out and ends the session.
     Package Dequeue();
     Package DequeuePush();
 
@@ -59,7 +61,7 @@ public:
 
 private:
     void OnConnected() override;
-    void OnData(std::string_view& stream) override;
+    bool OnData(std::string_view& stream) override;
     void OnEndOfStream() override;
     double OnTick() override;
     void OnFailure(TcpConnection::Failure failure, const std::string& text) override;
@@ -82,6 +84,7 @@ private:
     std::deque<Package> mSendList;
     std::deque<Package> mReplies;
     std::deque<Package> mPushes;
+    Backlog mBacklog;  // of mPushes
 
     double mNextHeartbeat = 0;  // the connection's thread only
     TcpConnection mConnection{*this};

@@ -2,6 +2,7 @@
 
 #include "core/EventDispatcherNode.h"
 #include "core/log/Log.h"
+#include "engine/frame/FrameLoop.h"
 #include "engine/frame/Time.h"
 #include "engine/system/Settings.h"
 #include "engine/web/Dns.h"
@@ -66,11 +67,16 @@ void SocketClient::OnAddress(const std::string& address, bool isIpv6) {
 }
 
 void SocketClient::OnConnected() {
-    mConnection.Post([this] { mEvents.QueueEventLua(EventDef::ServerConnectFinish, {}); });
+    Raise([this] { mEvents.QueueEventLua(EventDef::ServerConnectFinish, {}); });
 }
 
-void SocketClient::OnData(std::string_view& stream) {
-    while (const auto frame = ScriptFrame::Take(stream)) Deliver(*frame);
+bool SocketClient::OnData(std::string_view& stream) {
+    while (!mBacklog.IsFull()) {
+        const auto frame = ScriptFrame::Take(stream);
+        if (!frame) return true;
+        Deliver(*frame);
+    }
+    return false;
 }
 
 void SocketClient::Deliver(const ScriptFrame& frame) {
@@ -79,16 +85,29 @@ void SocketClient::Deliver(const ScriptFrame& frame) {
     payload->WriteShort(frame.mainCmd);
     payload->WriteShort(frame.subCmd);
     payload->WriteBytes(std::string(frame.body));
-    mConnection.Post([this, payload] { mEvents.QueueEventLua(EventDef::ServerResponse, payload); });
+    const size_t size = frame.body.size();
+    mBacklog.Add(size);
+    Raise([this, payload, size] {
+        mEvents.QueueEventLua(EventDef::ServerResponse, payload);
+        if (mBacklog.Remove(size)) mConnection.ResumeReading();
+    });
 }
 
 // The scripts hear nothing of it: they find out when a later write fails.
 void SocketClient::OnEndOfStream() {
-    mConnection.Post([] { DickDataMgr::Instance()->SendStreamRequest(kStreamEndedReport); });
+    Raise([] { DickDataMgr::Instance()->SendStreamRequest(kStreamEndedReport); });
 }
 
 void SocketClient::OnFailure(Failure failure, const std::string& text) {
-    mConnection.Post([this, failure, text] { RaiseFailure(failure, text); });
+    Raise([this, failure, text] { RaiseFailure(failure, text); });
+}
+
+// Posted rather than queued, since Close waits for the connection's thread while the main thread may hold
+// the event queue's lock.
+void SocketClient::Raise(std::function<void()> action) {
+    engine::FrameLoop::Post([lifetime = std::weak_ptr(mLifetime), action = std::move(action)] {
+        if (!lifetime.expired()) action();
+    });
 }
 
 // Scripts tell the failures apart by the kind of record and its payload.

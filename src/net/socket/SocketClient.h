@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "net/tcp/Backlog.h"
 #include "net/tcp/TcpConnection.h"
 
 namespace felt {
@@ -13,7 +16,9 @@ struct ScriptFrame;
 
 enum class DisType { Exception, Disconnect };
 
-// The connection behind NetworkManager, which names its events. Main thread only.
+// The connection behind NetworkManager, which names its events. What the connection has raised reaches the
+// events in the next frame, even when the connection is closed or replaced in between. While a Backlog of
+// messages waits for that, nothing more is read. Main thread only.
 class SocketClient final : private TcpConnection::Listener {
 public:
     // `events` must outlive the client.
@@ -46,7 +51,7 @@ public:
 
     bool IsConnected() const { return mConnection.GetState() == TcpConnection::State::Connected; }
 
-    // Raises nothing, and drops what has arrived but has not been raised yet.
+    // Raises nothing; what has arrived before is still raised.
     void Close() {
         mConnection.Close();
         loggedIn = false;
@@ -55,15 +60,18 @@ public:
 private:
     void OnAddress(const std::string& address, bool isIpv6) override;
     void OnConnected() override;
-    void OnData(std::string_view& stream) override;
+    bool OnData(std::string_view& stream) override;
     void OnEndOfStream() override;
     void OnFailure(TcpConnection::Failure failure, const std::string& text) override;
 
     void Write(std::string frame);
     void Deliver(const ScriptFrame& frame);
     void RaiseFailure(TcpConnection::Failure failure, const std::string& text);
+    void Raise(std::function<void()> action);
 
     EventDispatcherNode& mEvents;
+    Backlog mBacklog;
+    const std::shared_ptr<int> mLifetime = std::make_shared<int>();  // ends what is raised with the client
     TcpConnection mConnection{*this};
 };
 

@@ -19,6 +19,7 @@
 #include "base/Error.h"
 #include "core/EventData.h"
 #include "core/LoomMain.h"
+#include "core/log/Log.h"
 #include "engine/frame/FrameLoop.h"
 #include "engine/frame/Time.h"
 #include "engine/system/Application.h"
@@ -97,6 +98,12 @@ public:
                    });
     }
 
+    void Resume() {
+        asio::post(mContext, [this] {
+            if (std::exchange(mHeldBack, false)) TakeFrames();
+        });
+    }
+
     void Flush() {
         std::unique_lock lock(mProgressMutex);
         while (mUnwritten > 0 && mState == State::Connected && !engine::Application::IsQuitting()) {
@@ -172,11 +179,21 @@ private:
             if (error == asio::error::eof) return mListener.OnEndOfStream();
             if (error) return Fail(Failure::Broken, error.message());
             mInbox.append(mBlock.data(), count);
-            std::string_view rest = mInbox;
-            mListener.OnData(rest);
-            mInbox.erase(0, mInbox.size() - rest.size());
-            Read();
+            TakeFrames();
         });
+    }
+
+    void TakeFrames() {
+        std::string_view rest = mInbox;
+        const bool hasRoom = mListener.OnData(rest);
+        mInbox.erase(0, mInbox.size() - rest.size());
+        if (hasRoom) return Read();
+        mHeldBack = true;
+        if (!std::exchange(mWasHeldBack, true)) {
+            Log::Warning(
+                fmt::format("{}:{} sends faster than its messages are handled: reading waits for them",
+                            mOptions.host, mOptions.port));
+        }
     }
 
     void WriteOutbox() {
@@ -228,6 +245,8 @@ private:
     asio::steady_timer mTimer{mContext};
     std::array<char, MAX_READ> mBlock{};
     std::string mInbox;
+    bool mHeldBack = false;
+    bool mWasHeldBack = false;  // once a connection is enough for the log
     std::deque<Outgoing> mOutbox;
 
     std::atomic<State> mState = State::Connecting;
@@ -259,6 +278,10 @@ TcpConnection::State TcpConnection::GetState() const {
 
 void TcpConnection::Write(std::string frame) {
     if (mLink) mLink->Write(std::move(frame));
+}
+
+void TcpConnection::ResumeReading() {
+    if (mLink) mLink->Resume();
 }
 
 void TcpConnection::Post(std::function<void()> action) {

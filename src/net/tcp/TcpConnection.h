@@ -41,8 +41,9 @@ public:
     public:
         virtual void OnAddress(const std::string& /*address*/, bool /*isIpv6*/) {}
         virtual void OnConnected() = 0;
-        // Takes the whole frames off the front of `stream`; the rest comes again with the next read.
-        virtual void OnData(std::string_view& stream) = 0;
+        // Takes the whole frames off the front of `stream`; the rest comes again with the next read. False
+        // holds the reading back until ResumeReading, which offers the rest again first.
+        virtual bool OnData(std::string_view& stream) = 0;
         // The peer sends no more. The connection stays open for writing.
         virtual void OnEndOfStream() = 0;
         // A few times a second while connected. Returns the seconds after which it needs the next call.
@@ -77,6 +78,9 @@ public:
 
     // Runs `action` on the main thread in the next frame, unless Close or Open comes first.
     void Post(std::function<void()> action);
+
+    // Goes on reading after OnData held it back; otherwise nothing.
+    void ResumeReading();
 
 private:
     class Link;

@@ -12,7 +12,8 @@ void BindReader(ScriptState& vm) {
         .Field("day", &DateTime::day)
         .Field("hour", &DateTime::hour)
         .Field("minute", &DateTime::minute)
-        .Field("second", &DateTime::second);
+        .Field("second", &DateTime::second)
+        .Method("ToString", &DateTime::ToString);
 
     Class<NetReader>(vm, "NetReader")
         .Property("Buffer", &NetReader::Buffer)
