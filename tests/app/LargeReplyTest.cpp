@@ -32,7 +32,7 @@ protected:
     uint64_t PeakUntil(const std::string& line, const std::string& input = "") {
         const auto client = release.Start(input);
         EXPECT_TRUE(client->Await(line)) << client->Output();
-        const uint64_t peak = PeakMemory(client->Id());
+        const uint64_t peak = client->PeakMemory();
         client->Signal(SIGTERM);
         EXPECT_EQ(client->Wait(), 0) << client->Output();
         output = client->Output();

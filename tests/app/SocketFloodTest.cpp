@@ -36,14 +36,6 @@ constexpr bool kUnderThreadSanitizer = false;
 // took it past a gigabyte. ThreadSanitizer's allocator is slow to reuse what one thread frees for another.
 constexpr int64_t kMarginKiB = (kUnderThreadSanitizer ? 192 : 64) * 1024;
 
-// The peak resident memory of a running process.
-int64_t PeakKiB(pid_t process) {
-    const std::string status = Files::Read(fmt::format("/proc/{}/status", process));
-    const size_t at = status.find("VmHWM:");
-    if (at == std::string::npos) throw Error("no VmHWM for process {}", process);
-    return std::stoll(status.substr(at + 6));
-}
-
 // A server on a free loopback port that writes one frame over and over, on a thread of its own and without
 // blocking, until a count or a time is reached or the client goes away. What the client sends it reads and
 // ignores.
@@ -156,11 +148,11 @@ protected:
         release.Install();
         client = release.Start("");
         ASSERT_TRUE(client->Await("flood: connected")) << client->Output();
-        idleKiB = PeakKiB(client->Id());
+        idleKiB = static_cast<int64_t>(client->PeakMemory() >> 10);
         flooder->Start();
         sent = flooder->Finish();
         ASSERT_TRUE(AwaitPatiently(end)) << client->Output().substr(0, 100'000);
-        floodKiB = PeakKiB(client->Id());
+        floodKiB = static_cast<int64_t>(client->PeakMemory() >> 10);
 
         const double start = engine::Time::Realtime();
         client->Signal(SIGTERM);

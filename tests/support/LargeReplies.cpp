@@ -8,7 +8,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <fstream>
 #include <optional>
 #include <sstream>
 
@@ -121,14 +120,6 @@ void LargeReplies::Serve(int connection) {
         mLargeBytesSent += piece.size();
         sent += piece.size();
     }
-}
-
-uint64_t PeakMemory(int processId) {
-    std::ifstream status(fmt::format("/proc/{}/status", processId));
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmHWM:")) return std::stoull(line.substr(6)) * 1024;  // in kB
-    }
-    throw Error("no peak memory for process {}", processId);
 }
 
 }  // namespace felt::test

@@ -50,7 +50,4 @@ private:
     std::thread mThread;
 };
 
-// The peak resident memory of a running process in bytes, as /proc tells it.
-uint64_t PeakMemory(int processId);
-
 }  // namespace felt::test

@@ -9,6 +9,7 @@
 #include <csignal>
 
 #include "base/Error.h"
+#include "base/Files.h"
 #include "base/Text.h"
 #include "engine/frame/Time.h"
 
@@ -87,6 +88,13 @@ bool Process::ReadMore(double deadline) {
     const ssize_t count = read(mPipe, block, sizeof block);
     if (count > 0) mOutput.append(block, static_cast<size_t>(count));
     return count > 0;
+}
+
+uint64_t Process::PeakMemory() const {
+    const std::string status = Files::Read(fmt::format("/proc/{}/status", mId));
+    const size_t at = status.find("VmHWM:");
+    if (at == std::string::npos) throw Error("no peak memory for process {}", mId);
+    return std::stoull(status.substr(at + 6)) * 1024;  // in kB
 }
 
 }  // namespace felt::test

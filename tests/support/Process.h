@@ -2,6 +2,8 @@
 
 #include <sys/types.h>
 
+#include <cstdint>
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +32,9 @@ public:
     // What Await and Wait have read so far.
     const std::string& Output() const { return mOutput; }
     pid_t Id() const { return mId; }
+
+    // The most memory that the running program has held at once (its peak resident set), in bytes.
+    uint64_t PeakMemory() const;
 
 private:
     bool ReadMore(double deadline);
