@@ -8,6 +8,7 @@
 #include "core/SceneMgr.h"
 #include "core/log/LoggerManager.h"
 #include "engine/assets/AssetLookup.h"
+#include "engine/assets/Bundle.h"
 #include "engine/system/Settings.h"
 #include "net/NetHooks.h"
 #include "net/PutLogToSvr.h"
@@ -70,6 +71,7 @@ void WireCore() {
 
 void WireResources() {
     ABMgr::unopened = DamagedBundles::Unopened;
+    engine::Bundle::damaged = DamagedBundles::Damaged;
     ResMgr::collectScripts = [] { LuaMgr::Instance()->GC(); };
     GameCfgMgr::loadChildGames = [] { ChildGameUpdateCfgMgr::Instance()->InitInfo(); };
     LocalGameCfgData::languageId = [] { return std::to_string(UpdateTipsCfg::GetLangID()); };

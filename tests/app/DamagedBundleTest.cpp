@@ -46,10 +46,19 @@ protected:
         fs::resize_file(path, fs::file_size(path) / 3);
     }
 
+    // A third into the file is inside an asset: the bundle opens, and that asset fails its checksum.
+    void FlipAByteInside(const std::string& fileName) const {
+        const std::string path = release.Path("data/" + fileName);
+        std::string bytes = Files::Read(path);
+        bytes[bytes.size() / 3] ^= 0x5a;
+        Files::Replace(path, bytes);
+    }
+
     // True when the game became whole, after which the client is told to quit. Otherwise the client must
     // have quit through the failure prompt.
-    bool StartUntilWhole(const std::vector<std::string>& flags = {}) {
-        const auto client = release.Start(kAnswerThePrompt, flags);
+    bool StartUntilWhole(const std::vector<std::string>& flags = {},
+                         const std::string& input = kAnswerThePrompt) {
+        const auto client = release.Start(input, flags);
         const bool whole = client->Await(kWhole);
         if (whole) client->Signal(SIGTERM);
         EXPECT_EQ(client->Wait(), 0) << client->Output();
@@ -58,10 +67,10 @@ protected:
     }
 
     // How many starts it takes until the game is whole.
-    int StartsUntilWhole() {
+    int StartsUntilWhole(const std::string& input = kAnswerThePrompt) {
         constexpr int kMostStarts = 4;
         int starts = 1;
-        while (!StartUntilWhole() && starts < kMostStarts) ++starts;
+        while (!StartUntilWhole({}, input) && starts < kMostStarts) ++starts;
         return starts;
     }
 
@@ -78,28 +87,43 @@ protected:
     std::string output;
 };
 
+enum class Damage { Cut, Inside };
+
 struct Row {
     const char* name;
     const char* file;
+    Damage damage;
     int starts;  // a script bundle is fetched again at once; an art bundle is met once the game runs
 };
 
 class DamagedBundleTable : public DamagedBundle, public testing::WithParamInterface<Row> {};
 
 TEST_P(DamagedBundleTable, IsFetchedAgainFromTheHeldVersion) {
-    CutToAThird(GetParam().file);
-    EXPECT_EQ(StartsUntilWhole(), GetParam().starts) << output;
+    const Row& row = GetParam();
+    row.damage == Damage::Cut ? CutToAThird(row.file) : FlipAByteInside(row.file);
+    EXPECT_EQ(StartsUntilWhole(), row.starts) << output;
     ExpectAsClean();
-    EXPECT_EQ(release.web.Requests(std::string("/1/10000/1.0.0/and/") + GetParam().file).size(), 1u);
+    EXPECT_EQ(release.web.Requests(std::string("/1/10000/1.0.0/and/") + row.file).size(), 1u);
 }
 
 const Row kRows[] = {
-    {"Scripts", "duruzedeve.bytes", 1},
-    {"Art", "sample.bytes", 2},
+    {"Scripts", "duruzedeve.bytes", Damage::Cut, 1},
+    {"Art", "sample.bytes", Damage::Cut, 2},
+    {"ScriptInside", "duruzedeve.bytes", Damage::Inside, 1},
 };
 
 INSTANTIATE_TEST_SUITE_P(, DamagedBundleTable, testing::ValuesIn(kRows),
                          [](const auto& row) { return std::string(row.param.name); });
+
+// The lobby's art fails its checksum: the lobby comes without it, and no prompt stops the player.
+TEST_F(DamagedBundle, AnAssetDamagedInsideComesAgainAtTheNextStart) {
+    FlipAByteInside("sample.bytes");
+    EXPECT_TRUE(StartUntilWhole());
+    EXPECT_THAT(output, HasSubstr("bundle sample.bytes is damaged"));
+    EXPECT_TRUE(StartUntilWhole());
+    ExpectAsClean();
+    EXPECT_EQ(release.web.Requests("/1/10000/1.0.0/and/sample.bytes").size(), 1u);
+}
 
 TEST_F(DamagedBundle, OfflineThePlayerIsToldAtEachStartUntilAServerAnswers) {
     CutToAThird("duruzedeve.bytes");

@@ -1,4 +1,5 @@
 #include "base/Error.h"
+#include "base/ScopeExit.h"
 #include "core/AppConst.h"
 #include "engine/assets/Zip.h"
 #include "engine/audio/AudioClip.h"
@@ -121,15 +122,22 @@ TEST_F(ResourcesThreads, AnUnusableConfigurationIsLoggedAndTheLastOneStays) {
 }
 
 TEST_F(ResourcesThreads, ABundleFindsAssetsByNameAndTypeAndSurvivesADamagedOne) {
-    std::string archive =
-        WriteZip({{"bell.txt", "words"}, {"bell.wav", ToneWav(400, 0.1)}, {"bad.txt", "intact"}});
+    std::string archive = WriteZip({{"bell.txt", "words"},
+                                    {"bell.wav", ToneWav(400, 0.1)},
+                                    {"bad.txt", "intact"},
+                                    {"odd.png", "no picture"}});
     folder.Write("data/mixed.bytes", archive.replace(archive.find("intact"), 6, "broken"));
+    Bundle::damaged = [this](const std::string& name) { trace.push_back("damaged " + name); };
+    const ScopeExit forget([] { Bundle::damaged = nullptr; });
     const auto bundle = Open("mixed");
     EXPECT_EQ(bundle->LoadAsset("bell"), bundle->LoadAsset("bell.txt"));
     EXPECT_EQ(bundle->LoadAsset("bell", AssetType::AudioClip)->Type(), AssetType::AudioClip);
     EXPECT_EQ(bundle->LoadAsset("bell.txt", AssetType::AudioClip), nullptr);
     EXPECT_EQ(bundle->LoadAllAssets().size(), 2u);
-    EXPECT_THAT(Errors(), ElementsAre("bundle mixed: bad.txt: damaged"));
+    EXPECT_THAT(Errors(), ElementsAre("bundle mixed: bad.txt: damaged", HasSubstr("bundle mixed: odd.png")));
+    // Bytes that fail their checksum are damage to the file; bytes that are no picture are the content's own.
+    EXPECT_THAT(trace, ElementsAre("damaged mixed"));
+    trace.clear();
 
     for (const char* name : {"bell.wav", "missing"}) {
         const auto routine = cache->StartRoutine(cache->LoadAssetAsync(

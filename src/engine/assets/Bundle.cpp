@@ -93,8 +93,16 @@ std::shared_ptr<Asset> Bundle::Load(Entry& entry) {
 std::shared_ptr<Asset> Bundle::Load(Entry& entry, const std::function<std::string()>& read) {
     auto asset = entry.asset.lock();
     if (Exists(asset)) return asset;
+    std::string bytes;
     try {
-        asset = Assets::Decode(entry.fileName, read());
+        bytes = read();
+    } catch (const std::exception& error) {
+        LogStream::Error(fmt::format("bundle {}: {}", name, error.what()));
+        if (damaged) Guarded([&] { damaged(name); });
+        return nullptr;
+    }
+    try {
+        asset = Assets::Decode(entry.fileName, std::move(bytes));
     } catch (const std::exception& error) {
         LogStream::Error(fmt::format("bundle {}: {}", name, error.what()));
         return nullptr;

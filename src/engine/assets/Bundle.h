@@ -35,6 +35,10 @@ public:
     // Null when the file is missing or is no bundle.
     static std::shared_ptr<Bundle> Open(const std::string& path);
 
+    // Told the name of a bundle an asset of which does not read back as it was written: the file has been
+    // damaged since. An asset that reads but does not decode is not damage. The wiring sets it. Main thread.
+    static inline std::function<void(const std::string& bundleName)> damaged;
+
     const std::string name;  // its file's name without the extension
 
     // The file names of its assets, in the archive's order.

@@ -1,5 +1,8 @@
 #include "update/scenes/DamagedBundles.h"
 
+#include <set>
+
+#include "base/Text.h"
 #include "core/AppConst.h"
 #include "core/SystemUtil.h"
 #include "core/log/Log.h"
@@ -12,6 +15,7 @@ namespace felt::DamagedBundles {
 namespace {
 
 bool sTellThePlayer = false;
+std::set<std::string> sNoted;  // lower-case bundle names
 
 std::shared_ptr<ABInfo> ListedEntry(const std::string& bundleName) {
     HotUpdateRessMgr& updates = *HotUpdateRessMgr::Instance();
@@ -35,22 +39,39 @@ bool ForgetChildGameCopy(const ABInfo& entry) {
     return held;
 }
 
+// True when the bundle is an entry of the device's list, which is then fetched again.
+bool Note(const std::string& bundleName, std::string_view what) {
+    const auto entry = ListedEntry(bundleName);
+    if (!entry) return false;
+    if (entry->isCarry) {
+        Log::Error(
+            fmt::format("bundle {} {}; it is fetched again when a server answers", entry->fileName, what));
+        DoubtfulFiles::Add(entry->fileName);
+    } else if (ForgetChildGameCopy(*entry)) {
+        Log::Error(fmt::format("bundle {} {}; it is fetched again with its game", entry->fileName, what));
+    } else {
+        return false;
+    }
+    sNoted.insert(Text::ToLower(bundleName));
+    return true;
+}
+
 }  // namespace
 
 void Unopened(const std::string& bundleName) {
-    const auto entry = ListedEntry(bundleName);
-    if (!entry) return;
-    if (entry->isCarry) {
-        Log::Error(fmt::format("bundle {} does not open; it is fetched again when a server answers",
-                               entry->fileName));
-        DoubtfulFiles::Add(entry->fileName);
-    } else if (ForgetChildGameCopy(*entry)) {
-        Log::Error(
-            fmt::format("bundle {} does not open; it is fetched again with its game", entry->fileName));
-    } else {
-        return;
-    }
-    if (sTellThePlayer) TellThePlayer();
+    if (Note(bundleName, "does not open") && sTellThePlayer) TellThePlayer();
+}
+
+void Damaged(const std::string& bundleName) {
+    Note(bundleName, "is damaged");
+}
+
+bool IsNoted(const std::string& bundleName) {
+    return sNoted.contains(Text::ToLower(bundleName));
+}
+
+void Forget(const std::string& bundleName) {
+    sNoted.erase(Text::ToLower(bundleName));
 }
 
 void TellThePlayerFromNowOn() {

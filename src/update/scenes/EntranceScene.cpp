@@ -1,5 +1,6 @@
 #include "update/scenes/EntranceScene.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "base/Text.h"
@@ -256,6 +257,8 @@ void EntranceScene::LoadLua() {
     mScriptsFailed = false;
     const auto finish = WhileAlive(this, [this] {
         Log::Warning("加载lua完成");
+        // A bundle that opened may still have held a damaged script.
+        mScriptsFailed = mScriptsFailed || std::ranges::any_of(mNeedLoadLuaAb, DamagedBundles::IsNoted);
         mScriptsFailed ? OnScriptsFailed() : QueueStep(Step::LoadLuaFinished);
     });
     const auto fail = [](const std::string&, const std::string&) { Log::Error("加载lua失败"); };
@@ -274,7 +277,10 @@ void EntranceScene::LoadLua() {
 void EntranceScene::OnScriptsFailed() {
     if (mScriptsRefetched || !Updates().IsUpdateServerNode) return DamagedBundles::TellThePlayer();
     mScriptsRefetched = true;
-    for (const std::string& bundle : mNeedLoadLuaAb) ABMgr::Require().UnLoadAB(Text::ToLower(bundle));
+    for (const std::string& bundle : mNeedLoadLuaAb) {
+        ABMgr::Require().UnLoadAB(Text::ToLower(bundle));
+        DamagedBundles::Forget(bundle);
+    }
     QueueStep(Step::RES_DETECT);
 }
 
