@@ -1,5 +1,6 @@
 #include "support/EngineTest.h"
 
+#include <chrono>
 #include <cmath>
 #include <thread>
 
@@ -68,7 +69,8 @@ bool EngineTest::RunUntil(const std::function<bool()>& done) {
 bool EngineTest::AwaitLogged(std::string_view text) const {
     for (const double start = Time::Realtime(); Logged(text) == 0;) {
         if (Time::Realtime() - start > kPatience) return false;
-        std::this_thread::yield();
+        // A pause rather than a spin, which would take a core from the thread that is to log.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return true;
 }
