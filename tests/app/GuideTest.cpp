@@ -63,6 +63,11 @@ TEST(Guides, EveryExampleRunsInTheSampleAndSaysWhatItShould) {
         {"docs/scripting.md", "await pot is", {"pot is 120"}},
         {"docs/scripting.md", "await 0 seconds left", {"1 seconds left", "0 seconds left"}},
         {"docs/ui.md", "click BtnOk\nawait BtnOk", {"BtnOk"}},
+        {"docs/animation.md", "await corner is turned", {"the king's corner is turned"}},
+        {"docs/services.md",
+         "await no fill",
+         {"Received a registration token", "Received a new message from: me",
+          "HandleRewardedAdFailedToShow event received with message: no fill"}},
     };
 
     std::string main;
