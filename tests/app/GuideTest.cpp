@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "base/Files.h"
 #include "base/Json.h"
 #include "support/LocalRelease.h"
@@ -24,6 +26,15 @@ std::vector<std::string> Blocks(const std::string& page, const std::string& lang
         blocks.push_back(text.substr(start, text.find("```", start) - start));
     }
     return blocks;
+}
+
+// The README and every page of docs/.
+std::vector<std::string> Pages() {
+    std::vector<std::string> pages = {"README.md"};
+    for (const auto& entry : std::filesystem::directory_iterator(SourcePath("docs"))) {
+        if (entry.path().extension() == ".md") pages.push_back("docs/" + entry.path().filename().string());
+    }
+    return pages;
 }
 
 constexpr const char* kSetUpPage = "docs/ui.md";
@@ -72,11 +83,10 @@ TEST(Guides, EveryExampleRunsInTheSampleAndSaysWhatItShould) {
 
     std::string main;
     std::map<std::string, std::vector<std::string>> pages;
-    for (const auto& example : examples) {
-        if (pages.contains(example.page)) continue;
-        for (std::string& block : Blocks(example.page, "lua")) {
+    for (const std::string& page : Pages()) {
+        for (std::string& block : Blocks(page, "lua")) {
             if (block.find(kMainMark) == std::string::npos) {
-                pages[example.page].push_back(std::move(block));
+                pages[page].push_back(std::move(block));
             } else {
                 main = std::move(block);
             }
@@ -100,7 +110,7 @@ TEST(Guides, EveryExampleRunsInTheSampleAndSaysWhatItShould) {
         EXPECT_THAT(output, Not(HasSubstr("is missing"))) << example;
     }
     for (const auto& [page, blocks] : pages)
-        EXPECT_EQ(next[page], blocks.size()) << page << " has more examples";
+        EXPECT_EQ(next[page], blocks.size()) << page << " has examples that this test does not run";
 }
 
 }  // namespace
