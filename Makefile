@@ -12,11 +12,16 @@ MAKEFLAGS += --no-print-directory
 all: configure
 	cmake --build --preset $(PRESET) -j $(JOBS) --target programs
 
-run: all
-	@tools/run.sh $(if $(filter release,$(PRESET)),build,build/$(PRESET))
+# As the armhf tests have it (CMakePresets.json): qemu's loader and libraries, and a renderer that draws right
+# under qemu.
+RUN_ENV_armhf = QEMU_LD_PREFIX=$(CURDIR)/build/armhf-sysroot GALLIUM_DRIVER=softpipe
 
+run: all
+	@$(RUN_ENV_$(PRESET)) tools/run.sh $(if $(filter release,$(PRESET)),build,build/$(PRESET))
+
+# With ONLY, the programs of the tests whose names match it; without, everything.
 test: configure
-	cmake --build --preset $(PRESET) -j $(JOBS)
+	cmake --build --preset $(PRESET) -j $(JOBS) $(if $(filter .,$(ONLY)),,$(shell tests/test-programs.sh '$(ONLY)'))
 	ctest --preset $(PRESET) -j $(JOBS) -R '$(ONLY)'
 
 # A test that uses threads says so in the name of its suite.

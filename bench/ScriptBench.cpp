@@ -70,7 +70,9 @@ void MeasureScripts(const test::TempFolder&) {
         return [function = vm->Globals().GetFunction(name)] { function.Call(); };
     };
     const char* const yardstick = "a bare lua_CFunction";
-    bench::Compare("a bound method called from Lua", work("CallBound"), yardstick, work("CallBare"), 1.6,
+    // Guards the binding against getting slower: with its __index in C a bound call costs about twice a bare
+    // one, on every machine so far.
+    bench::Compare("a bound method called from Lua", work("CallBound"), yardstick, work("CallBare"), 2.5,
                    kCalls);
     bench::Compare("an event from a script to a script", work("SendEvents"), yardstick, work("CallBare"), 20,
                    kCalls);

@@ -7,6 +7,7 @@
 #include "app/Initialization.h"
 #include "app/InputPlayer.h"
 #include "app/Wiring.h"
+#include "base/Error.h"
 #include "engine/frame/FrameLoop.h"
 #include "engine/graphics/Display.h"
 #include "engine/system/Application.h"
@@ -22,6 +23,15 @@ void QuitOnSignals() {
     std::signal(SIGPIPE, SIG_IGN);
 }
 
+// The client plays without a window too, which the person who reads this may not know.
+void OpenWindow() {
+    try {
+        engine::Display::OpenWindow();
+    } catch (const Error& error) {
+        throw Error("{}; --headless plays without one", error.what());
+    }
+}
+
 void Run(const engine::Application::Options& options, const std::string& inputFile) {
     QuitOnSignals();
     std::optional<InputPlayer> player;
@@ -31,7 +41,7 @@ void Run(const engine::Application::Options& options, const std::string& inputFi
     engine::Application::Configure(options);
     LocalGameCfgData::LoadPackaged();
     WireFloors();
-    if (!options.headless) engine::Display::OpenWindow();
+    if (!options.headless) OpenWindow();
 
     Initialization::CreateFirstScene();
     engine::FrameLoop::Run();

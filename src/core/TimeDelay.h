@@ -39,7 +39,6 @@ public:
     template <class = void>
     static void Destroy() {
         if (TimeDelay* instance = Instance()) {
-            instance->ClearInstance();
             instance->engine::Component::Destroy();
         }
     }

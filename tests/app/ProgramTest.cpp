@@ -30,8 +30,9 @@ protected:
                 folder.Write("input.txt", input)};
     }
 
-    static void ExpectRefusal(const std::vector<std::string>& command, const std::string& reason) {
-        Process client(command);
+    static void ExpectRefusal(const std::vector<std::string>& command, const std::string& reason,
+                              const std::vector<std::string>& environment = {}) {
+        Process client(command, environment);
         EXPECT_EQ(client.Wait(), 1);
         EXPECT_THAT(Text::Split(client.Output(), '\n'), ElementsAre(HasSubstr(reason), ""));
     }
@@ -64,6 +65,14 @@ TEST_F(Program, RefusesWhatItCannotUseInOneLine) {
     ExpectRefusal(Command("wait soon"), "input.txt:1: wait needs a number");
     folder.Write("app/builtin/gamecfg.json", R"({"varNum": )");
     ExpectRefusal(Command("quit"), "gamecfg.json: malformed JSON");
+}
+
+TEST_F(Program, AWindowThatCannotOpenPointsToHeadless) {
+    std::vector<std::string> command = Command("quit");
+    std::erase(command, "--headless");
+    for (const char* driver : {"offscreen", "none-such"}) {
+        ExpectRefusal(command, "; --headless plays without one", {std::string("SDL_VIDEODRIVER=") + driver});
+    }
 }
 
 }  // namespace

@@ -49,11 +49,22 @@ TEST(DateTime, AnInstantThatNoCalendarHoldsIsAnError) {
     EXPECT_THROW(Local("Asia/Tokyo", 253402300799 - 9 * 3600 + 1), Error);
 }
 
+int64_t SecondsOf(clockid_t clock) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return now.tv_sec;
+}
+
+// time() reads a coarse clock that may lag the precise one by a tick after a second turns, so it bounds the
+// reading from below only; two readings of the precise clock bound it from both sides.
 TEST(DateTime, TheClockAgreesWithTheSystems) {
-    const int64_t before = std::time(nullptr);
+    const int64_t coarse = std::time(nullptr);
+    const int64_t before = SecondsOf(CLOCK_REALTIME);
     const int64_t now = UnixSeconds();
-    EXPECT_GE(now, before);
-    EXPECT_LE(now, std::time(nullptr));
+    const int64_t after = SecondsOf(CLOCK_REALTIME);
+    EXPECT_LE(coarse, before);
+    EXPECT_LE(before, now);
+    EXPECT_LE(now, after);
 }
 
 }  // namespace

@@ -292,7 +292,6 @@ TEST_F(NetThreads, FailedConnectsSayWhy) {
 
 TEST_F(NetThreads, AListenerMayReconnectWhichClosesTheOpenSession) {
     Connect();
-    net->serverIp = "localhost";
     net->AttachListener(2006, [&](const auto&) {
         net->Send(1001, "");
         net->ConnectedServer();

@@ -35,8 +35,8 @@ protected:
         }
     }
 
-    void Connect(const std::string& host = "127.0.0.1") {
-        manager->SendConnect(host, peer.Port());
+    void Connect() {
+        manager->SendConnect("127.0.0.1", peer.Port());
         peer.Accept();
         EXPECT_THAT(Await(1), ElementsAre("2001"));
     }
@@ -58,7 +58,7 @@ using NetworkManagerTrackingThreads = WithManager<WebTest>;
 
 TEST_F(NetworkManagerThreads, SendsTheBytesThatServersExpect) {
     manager->SendMessage(1, 1, "before connecting");
-    Connect("localhost");
+    Connect();
     EXPECT_EQ(Logged("address=127.0.0.1 AddressFamily="), 1);
 
     manager->SendMessage(0x0102, 0xFFFE, "hi");

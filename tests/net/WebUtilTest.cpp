@@ -1,8 +1,12 @@
 #include "net/WebUtil.h"
 
+#include <future>
+#include <thread>
+
 #include "base/Digest.h"
 #include "base/Text.h"
 #include "engine/frame/Time.h"
+#include "engine/web/Dns.h"
 #include "engine/web/Ping.h"
 #include "net/NetHooks.h"
 #include "net/ProbeUtil.h"
@@ -166,7 +170,25 @@ TEST_F(WebUtilThreads, OnlyAUsableReplySetsTheReportSwitches) {
     EXPECT_THAT(Errors(), IsEmpty());
 }
 
+// Whether one of the name's addresses is 127.0.0.1, found within a short while. A resolver that does not
+// answer keeps the thread that asked it past the test, so that thread is not joined.
+bool ResolvesToLoopback(const std::string& name) {
+    const auto found = std::make_shared<std::promise<bool>>();
+    std::future<bool> answer = found->get_future();
+    std::thread([found, name] {
+        try {
+            found->set_value(std::ranges::count(Dns::Resolve(name), "127.0.0.1") > 0);
+        } catch (const Error&) {
+            found->set_value(false);
+        }
+    }).detach();
+    return answer.wait_for(std::chrono::seconds(2)) == std::future_status::ready && answer.get();
+}
+
 TEST_F(WebUtilThreads, FindsTheAddressOfAHost) {
+    ASSERT_TRUE(ResolvesToLoopback("localhost")) << "This test needs the name localhost to resolve to "
+                                                    "127.0.0.1, as the line \"127.0.0.1 localhost\" of "
+                                                    "/etc/hosts makes it.";
     for (const char* url : {"127.0.0.1", "localhost:80/a", "https://localhost/a", "http://127.0.0.1|x"}) {
         EXPECT_EQ(GetDomainIP(url), "127.0.0.1") << url;
     }

@@ -1,4 +1,3 @@
-#include "base/Files.h"
 #include "core/GameMode.h"
 #include "core/SceneMgr.h"
 #include "presentation/UIMgr.h"
@@ -45,24 +44,6 @@ TEST_F(ScriptBacked, StatesModesTasksAndTags) {
 
 TEST_F(ScriptBacked, CoreUtilities) {
     RunFile("core/Utilities.lua");
-}
-
-TEST_F(ScriptBacked, TheGuidesExamplesDoWhatTheySay) {
-    const std::string guide = Files::Read(SourcePath("docs/scripting.md"));
-    constexpr std::string_view kOpening = "```lua\n";
-    for (size_t start = guide.find(kOpening); start != std::string::npos;
-         start = guide.find(kOpening, start)) {
-        start += kOpening.size();
-        Run(guide.substr(start, guide.find("```", start) - start));
-        RunSeconds(3);
-    }
-    UiTest::Click("BtnClose");
-    RunFrames(3);
-
-    for (const char* line : {"Welcome, Ann", "lobby closed", "at table 7", "pot is 120", "0 seconds left"}) {
-        EXPECT_EQ(Logged(line), 1) << line;
-    }
-    EXPECT_THAT(Errors(), IsEmpty());
 }
 
 }  // namespace

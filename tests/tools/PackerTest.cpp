@@ -129,6 +129,14 @@ TEST_F(Packer, AFaultGivesOneLineThatNamesTheFileAndChangesNothing) {
         {"bundles/Cards/ACE.png", ""},
         {"bundles/gamecfg", ""},
         {"builtin/settings.json", "{}"},
+        {"defaultres.json",
+         R"({"resources": [{"name": "ace", "ABName": "Cards"}, {"name": "ace", "ABName": "dice"}]})",
+         ": the resource \"ace\" is named twice"},
+        {"defaultres.json",
+         R"({"groups": [{"sceneName": "Dice"}, {"sceneName": "Table"}, {"sceneName": "Dice"}]})",
+         ": the group \"Dice\" is named twice"},
+        {"defaultres.json", R"({"gameGroups": [{"gameID": 7}, {"gameID": 7, "isCarry": true}]})",
+         ": the child game 7 is named twice"},
     };
     const Tree before = Pack();
     for (const auto& [file, bytes, says] : faults) {
@@ -140,6 +148,46 @@ TEST_F(Packer, AFaultGivesOneLineThatNamesTheFileAndChangesNothing) {
         EXPECT_EQ(packer.Wait(), 1) << file;
         EXPECT_THAT(Text::Split(packer.Output(), '\n'), ElementsAre(HasSubstr(path + says), "")) << file;
         EXPECT_TRUE(Read("out") == before) << file;
+    }
+}
+
+// OUT gets app/ and storage/, so in the source it would be packed again; a file where it needs a folder would
+// be lost.
+TEST_F(Packer, RefusesAnOutThatIsTheSourceOrLiesInItOrIsAFile) {
+    const struct {
+        const char* out;
+        const char* file;  // made first, in the test's folder
+        const char* says;
+    } cases[] = {
+        {"in", nullptr, "in: OUT is the source itself; it must lie outside it"},
+        {"in/../in/", nullptr, "in/../in/: OUT is the source itself"},
+        {"in/out", nullptr, "in/out: OUT lies inside the source "},
+        {"in/scripts", nullptr, "in/scripts: OUT lies inside the source "},
+        {"out", "out", "out: not a folder, so OUT cannot be written"},
+        {"out", "out/app", "out/app: not a folder"},
+        {"out", "out/storage/12", "out/storage/12: not a folder"},
+    };
+    for (const auto& [out, file, says] : cases) {
+        fs::remove_all(folder / "out");
+        WriteSource();
+        if (file) folder.Write(file, "kept");
+        const Tree source = Read("in");
+        Process packer({ProgramPath("felt-pack"), folder / "in", folder / out});
+        EXPECT_EQ(packer.Wait(), 1) << out;
+        EXPECT_THAT(Text::Split(packer.Output(), '\n'), ElementsAre(HasSubstr(folder / says), "")) << out;
+        EXPECT_TRUE(Read("in") == source) << out;
+        if (file) {
+            EXPECT_EQ(Files::Read(folder / file), "kept") << out;
+        }
+    }
+}
+
+TEST(PackerProgram, SaysWhatSourceAndOutAre) {
+    Process packer({ProgramPath("felt-pack"), "--help"});
+    EXPECT_EQ(packer.Wait(), 0);
+    for (const char* part :
+         {"usage: felt-pack SOURCE OUT", "defaultres.json", "scripts/", "app/", "storage/"}) {
+        EXPECT_THAT(packer.Output(), HasSubstr(part));
     }
 }
 

@@ -53,6 +53,24 @@ std::string ScriptEntryName(const std::string& path) {
     return Text::ReplaceAll(Text::ReplaceAll(module, "/", "_"), ".", "_") + extension;
 }
 
+// The app would use the first of two entries with one name and never see the second.
+template <class List, class Name>
+void RefuseTwice(const List& list, std::string_view what, Name name) {
+    std::set<std::string> seen;
+    for (const auto& entry : list) {
+        const std::string named = name(*entry);
+        if (!seen.insert(named).second) throw Error("the {} {} is named twice", what, named);
+    }
+}
+
+void RefuseNamesTwice(const ResCfg& cfg) {
+    const auto quoted = [](const std::string& name) { return fmt::format("\"{}\"", name); };
+    RefuseTwice(cfg.Resources(), "resource", [&](const ResInfoData& info) { return quoted(info.name); });
+    RefuseTwice(cfg.groups, "group", [&](const ResGroupCfg& group) { return quoted(group.sceneName); });
+    RefuseTwice(cfg.gameGroups, "child game",
+                [](const GameGroupCfg& game) { return std::to_string(game.gameID); });
+}
+
 class Reader {
 public:
     explicit Reader(std::string folder) : mFolder(std::move(folder)) {}
@@ -113,7 +131,10 @@ private:
     }
 
     void ReadResCfg() {
-        const auto parse = [this](const std::string& text) { mContent.resCfg = ResCfg::Parse(text); };
+        const auto parse = [this](const std::string& text) {
+            mContent.resCfg = ResCfg::Parse(text);
+            RefuseNamesTwice(*mContent.resCfg);
+        };
         AddAsset(kConfigBundle, kResCfgFile, ReadChecked(kResCfgFile, parse), PathOf(kResCfgFile));
         mContent.resCfg->LowerBundleNames();
     }

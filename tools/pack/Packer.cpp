@@ -77,18 +77,42 @@ void WriteTree(const std::string& folder, const Tree& tree) {
     for (const auto& [path, bytes] : tree) Files::Replace(folder + "/" + path, bytes);
 }
 
+std::string AsFolder(const std::string& path) {
+    return (std::filesystem::weakly_canonical(std::filesystem::absolute(path)) / "").string();
+}
+
+// Packing would write into the source, and pack what it wrote the next time.
+void RefuseOutInSource(const std::string& source, const std::string& out) {
+    const std::string sourceFolder = AsFolder(source);
+    const std::string outFolder = AsFolder(out);
+    if (outFolder == sourceFolder) throw Error("{}: OUT is the source itself; it must lie outside it", out);
+    if (outFolder.starts_with(sourceFolder)) {
+        throw Error("{}: OUT lies inside the source {}; it must lie outside it", out, source);
+    }
+}
+
+// Replacing the folder would replace the source.
 void RefuseOverlap(const std::string& source, const std::string& replaced) {
-    const auto asFolder = [](const std::string& path) {
-        return (std::filesystem::weakly_canonical(std::filesystem::absolute(path)) / "").string();
-    };
-    if (asFolder(source).starts_with(asFolder(replaced))) {
+    if (AsFolder(source).starts_with(AsFolder(replaced))) {
         throw Error("{}: the source lies in {}, which packing replaces", source, replaced);
+    }
+}
+
+// Each step from `out` down to a folder that packing replaces must be a folder, where there is one.
+void RefuseFilesOnTheWay(const std::string& out, const std::string& replaced) {
+    std::filesystem::path step = out;
+    for (const auto& part : std::filesystem::path(replaced).lexically_relative(out)) {
+        if (std::filesystem::exists(step) && !std::filesystem::is_directory(step)) {
+            throw Error("{}: not a folder, so OUT cannot be written", step.string());
+        }
+        step /= part;
     }
 }
 
 }  // namespace
 
 void Pack(const std::string& source, const std::string& out) {
+    RefuseOutInSource(source, out);
     const Content content = Content::Read(source);
     const LocalGameCfgData& cfg = *content.gameCfg;
     auto placements = PlaceBundles(*content.resCfg);
@@ -112,7 +136,10 @@ void Pack(const std::string& source, const std::string& out) {
         {out + "/app/packaged", packaged},
         {fmt::format("{}/storage/{}/{}/{}/and", out, cfg.collectionID, cfg.varNum, cfg.version), release},
     };
-    for (const auto& [folder, tree] : folders) RefuseOverlap(source, folder);
+    for (const auto& [folder, tree] : folders) {
+        RefuseOverlap(source, folder);
+        RefuseFilesOnTheWay(out, folder);
+    }
     for (const auto& [folder, tree] : folders) WriteTree(folder, tree);
 }
 
