@@ -6,6 +6,7 @@
 
 #include "app/Initialization.h"
 #include "app/InputPlayer.h"
+#include "app/QuitWatchdog.h"
 #include "app/Wiring.h"
 #include "engine/frame/FrameLoop.h"
 #include "engine/graphics/Display.h"
@@ -16,14 +17,10 @@ namespace {
 
 using namespace felt;
 
-void QuitOnSignals() {
-    for (const int number : {SIGINT, SIGTERM}) std::signal(number, [](int) { engine::Application::Quit(); });
+void Run(const engine::Application::Options& options, const std::string& inputFile) {
+    const QuitWatchdog watchdog;
     // A peer or a pipe that vanishes is an error where it happens, not the end of the process.
     std::signal(SIGPIPE, SIG_IGN);
-}
-
-void Run(const engine::Application::Options& options, const std::string& inputFile) {
-    QuitOnSignals();
     std::optional<InputPlayer> player;
     if (!inputFile.empty()) player.emplace(inputFile);
 

@@ -1,7 +1,11 @@
-// Game scripts that try to corrupt the client, each run by the real client.
+// Game scripts that try to corrupt the client or to keep it from quitting, each run by the real client.
 
 #include <gmock/gmock.h>
 
+#include <csignal>
+
+#include "app/QuitWatchdog.h"
+#include "engine/frame/Time.h"
 #include "support/LocalRelease.h"
 
 namespace felt::test {
@@ -92,6 +96,52 @@ TEST_F(HostileScriptsThreads, NoScriptCorruptsTheClient) {
             EXPECT_THAT(log.substr(at, log.find('\n', at) - at), HasSubstr(outcome.report)) << outcome.name;
         }
     }
+}
+
+// Signals that come together may arrive as one.
+void AwaitDelivery(const Process& client) {
+    const double giveUp = engine::Time::Realtime() + 10;
+    while (engine::Time::Realtime() < giveUp) {
+        const std::string status = Files::Read(fmt::format("/proc/{}/status", client.Id()));
+        const size_t at = status.find("ShdPnd:");
+        if (at == std::string::npos ||
+            !(std::stoull(status.substr(at + 7), nullptr, 16) & (1u << (SIGTERM - 1)))) {
+            return;
+        }
+    }
+}
+
+// Seconds from the last signal to the end of the client.
+double SecondsToQuit(Process& client, int signals) {
+    for (int i = 1; i < signals; ++i) {
+        client.Signal(SIGTERM);
+        AwaitDelivery(client);
+    }
+    const double signalled = engine::Time::Realtime();
+    client.Signal(SIGTERM);
+    EXPECT_EQ(client.Wait(), 0) << client.Output();
+    return engine::Time::Realtime() - signalled;
+}
+
+TEST_F(HostileScriptsThreads, QuitWorksWhateverTheScriptDoes) {
+    const double grace = std::chrono::duration<double>(QuitWatchdog::kGrace).count();
+    // What a loaded machine may add to the grace.
+    constexpr double kLeeway = 5;
+    for (const char* name : {"forever", "tailCallsForever", "backtracking"}) {
+        const auto client = Start(name, "");
+        ASSERT_TRUE(client->Await(fmt::format("case {} started", name))) << client->Output();
+        const double seconds = SecondsToQuit(*client, 1);
+        EXPECT_GE(seconds, grace * 0.9) << name;
+        EXPECT_LT(seconds, grace + kLeeway) << name;
+        const std::string log = Log(name);
+        EXPECT_THAT(log, HasSubstr(fmt::format("case {} started", name)));
+        EXPECT_THAT(log, HasSubstr("Quit did not finish within 3 s: ending now")) << name;
+    }
+
+    const auto client = Start("forever", "");
+    ASSERT_TRUE(client->Await("case forever started")) << client->Output();
+    EXPECT_LT(SecondsToQuit(*client, 2), grace) << client->Output();
+    EXPECT_THAT(Log("forever"), HasSubstr("Asked again to quit: ending now"));
 }
 
 }  // namespace
