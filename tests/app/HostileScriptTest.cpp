@@ -51,6 +51,8 @@ TEST_F(HostileScriptsThreads, NoScriptCorruptsTheClient) {
     const Outcome outcomes[] = {
         {"stringBuffer", "module 'string.buffer' not found"},
         {"nativeModules", "true falsenilnil,falsenilnil,falsenilnil nil nil nil nil"},
+        {"processMemory", "the memory of a process is not a file for scripts"},
+        {"ordinaryFilesStillOpen", "true line file"},
         {"jitStaysForScripts", "true true function wrapped"},
         {"loadstring", "true all refused"},
         {"load", "true all refused"},

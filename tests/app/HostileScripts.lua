@@ -26,6 +26,25 @@ function now.nativeModules()
     return table.concat(found, ","), jit.attach, package.loadlib, debug.getregistry, debug.upvalueid
 end
 
+function now.processMemory()
+    local table_ = {"intact"}
+    local memory = assert(io.open("/proc/self/mem", "r+b"))
+    memory:seek("set", tonumber(tostring(table_):match("0x%x+")))
+    memory:write(("\255"):rep(64))
+    memory:close()
+    return table_[1]
+end
+
+function now.ordinaryFilesStillOpen()
+    local path = os.tmpname()
+    io.output(path):write("line")
+    io.output():close()
+    local lines = {}
+    for line in io.lines(path) do lines[#lines + 1] = line end
+    os.remove(path)
+    return table.concat(lines), io.type(io.stdout)
+end
+
 function now.jitStaysForScripts()
     jit.off()
     jit.on()

@@ -2,6 +2,10 @@
 
 #include <pthread.h>
 
+#include <climits>
+#include <cstdlib>
+#include <string_view>
+
 #include <cstdint>
 #include <initializer_list>
 #include <lua.hpp>
@@ -107,6 +111,21 @@ int SetNamedLocal(lua_State* L) {
     return 1;
 }
 
+// Whatever name leads there.
+bool IsProcessMemory(const char* path) {
+    char resolved[PATH_MAX];
+    if (!realpath(path, resolved)) return false;
+    const std::string_view file = resolved;
+    return file.starts_with("/proc/") && file.ends_with("/mem");
+}
+
+int OrdinaryFilesOnly(lua_State* L) {
+    if (lua_type(L, 1) == LUA_TSTRING && IsProcessMemory(lua_tostring(L, 1))) {
+        return luaL_argerror(L, 1, "the memory of a process is not a file for scripts");
+    }
+    return CallOriginal(L);
+}
+
 void Replace(lua_State* L, const char* name, lua_CFunction guard) {
     lua_getfield(L, -1, name);
     lua_pushcclosure(L, guard, 1);
@@ -126,7 +145,8 @@ void InLibrary(lua_State* L, const char* library, Action action) {
 }
 
 // The foreign function interface, a buffer that hands out its pointer, and the compiler's introspection,
-// which gives native addresses, are not for scripts; nor is loading native code.
+// which gives native addresses, are not for scripts; nor are loading native code and the file of the
+// process's memory.
 void KeepNativeCodeAway(lua_State* L) {
     for (const char* table : {"_PRELOAD", "_LOADED"}) {
         lua_getfield(L, LUA_REGISTRYINDEX, table);
@@ -136,6 +156,9 @@ void KeepNativeCodeAway(lua_State* L) {
     InLibrary(L, LUA_LOADLIBNAME, [L] { Remove(L, "loadlib"); });
     // Its handlers get the machine's registers when compiled code exits.
     InLibrary(L, LUA_JITLIBNAME, [L] { Remove(L, "attach"); });
+    InLibrary(L, LUA_IOLIBNAME, [L] {
+        for (const char* name : {"open", "lines", "input", "output"}) Replace(L, name, OrdinaryFilesOnly);
+    });
 }
 
 // The registry holds the binding's threads and references, and an upvalue's id is its address.
