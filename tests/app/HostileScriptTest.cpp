@@ -125,7 +125,11 @@ double SecondsToQuit(Process& client, int signals) {
     return engine::Time::Realtime() - signalled;
 }
 
-TEST_F(HostileScriptsThreads, QuitWorksWhateverTheScriptDoes) {
+// ThreadSanitizer holds a signal back until the thread that it interrupts calls into the C library, which a
+// script's compiled loop never does, so these are not in a suite of threads.
+class HostileScriptsQuit : public HostileScriptsThreads {};
+
+TEST_F(HostileScriptsQuit, QuitWorksWhateverTheScriptDoes) {
     const double grace = std::chrono::duration<double>(QuitWatchdog::kGrace).count();
     // What a loaded machine may add to the grace.
     constexpr double kLeeway = 5;
