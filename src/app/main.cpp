@@ -6,6 +6,7 @@
 
 #include "app/Initialization.h"
 #include "app/InputPlayer.h"
+#include "app/QuitWatchdog.h"
 #include "app/Wiring.h"
 #include "base/Error.h"
 #include "engine/frame/FrameLoop.h"
@@ -17,12 +18,6 @@ namespace {
 
 using namespace felt;
 
-void QuitOnSignals() {
-    for (const int number : {SIGINT, SIGTERM}) std::signal(number, [](int) { engine::Application::Quit(); });
-    // A peer or a pipe that vanishes is an error where it happens, not the end of the process.
-    std::signal(SIGPIPE, SIG_IGN);
-}
-
 // The client plays without a window too, which the person who reads this may not know.
 void OpenWindow() {
     try {
@@ -33,7 +28,9 @@ void OpenWindow() {
 }
 
 void Run(const engine::Application::Options& options, const std::string& inputFile) {
-    QuitOnSignals();
+    const QuitWatchdog watchdog;
+    // A peer or a pipe that vanishes is an error where it happens, not the end of the process.
+    std::signal(SIGPIPE, SIG_IGN);
     std::optional<InputPlayer> player;
     if (!inputFile.empty()) player.emplace(inputFile);
 

@@ -20,7 +20,7 @@ namespace {
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // The log stream holds its own lock when it calls in here, so nothing may log while holding this one.
-std::recursive_mutex LogWriteLock;
+std::recursive_timed_mutex LogWriteLock;
 std::vector<std::string> sPaths;
 std::string CurrentFilePath;  // empty while lines are dropped
 size_t CurrentFileIndex = 0;
@@ -138,6 +138,14 @@ void FlushAndCloseLogWriter() {
     const std::lock_guard lock(LogWriteLock);
     FlushWriterStream();
     CurrentFilePath.clear();
+}
+
+bool FlushWithin(std::chrono::milliseconds patience, const std::string& lastLine) {
+    const std::unique_lock lock(LogWriteLock, patience);
+    if (!lock) return false;
+    WriteFile(lastLine);
+    opensw.flush();
+    return true;
 }
 
 }  // namespace felt::LogFrame::FileLog

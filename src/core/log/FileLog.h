@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -48,5 +49,9 @@ std::string Byte2hexStr(std::string_view bytes);
 // the second, nothing more is written.
 void FlushWriterStream();
 void FlushAndCloseLogWriter();
+
+// For an end that cannot wait for the thread that is writing: appends `lastLine` and brings the buffer to
+// disk, unless another thread keeps the log for longer than `patience`. False when it did not.
+bool FlushWithin(std::chrono::milliseconds patience, const std::string& lastLine);
 
 }  // namespace felt::LogFrame::FileLog

@@ -6,6 +6,7 @@
 #include "base/LogStream.h"
 #include "base/ScopeExit.h"
 #include "script/binding/ScriptFileLoader.h"
+#include "script/binding/ScriptSandbox.h"
 #include "script/binding/ScriptTable.h"
 
 namespace felt::script {
@@ -27,12 +28,14 @@ struct ProtectedCall {
 
 ProtectedCall* sEntering = nullptr;
 
+// A script can find this function on its stack, and call it when no call is entering.
 int Trampoline(lua_State* L) {
-    ProtectedCall& call = *sEntering;
+    ProtectedCall* const call = std::exchange(sEntering, nullptr);
+    if (!call) return 0;
     try {
-        call.action(L);
+        call->action(L);
     } catch (const std::exception&) {
-        call.failure = std::current_exception();
+        call->failure = std::current_exception();
     }
     return 0;
 }
@@ -78,21 +81,6 @@ int NativeLog(lua_State* L) {
     return 0;
 }
 
-// Scripts have the libraries of Lua 5.1 and no way into native code: the VM's foreign function interface
-// and `package.loadlib` would let any script crash the app.
-void KeepNativeCodeAway(lua_State* L) {
-    for (const char* table : {"_PRELOAD", "_LOADED"}) {
-        lua_getfield(L, LUA_REGISTRYINDEX, table);
-        lua_pushnil(L);
-        lua_setfield(L, -2, "ffi");
-        lua_pop(L, 1);
-    }
-    lua_getglobal(L, LUA_LOADLIBNAME);
-    lua_pushnil(L);
-    lua_setfield(L, -2, "loadlib");
-    lua_pop(L, 1);
-}
-
 int KeepFunction(lua_State* L, lua_CFunction function) {
     lua_pushcfunction(L, function);
     return luaL_ref(L, LUA_REGISTRYINDEX);
@@ -109,7 +97,7 @@ ScriptState::ScriptState() {
     sEra = ++sErasBegun;
 
     luaL_openlibs(L);
-    KeepNativeCodeAway(L);
+    ScriptSandbox::Apply(L);
     mThreads.push_back(L);
     while (mThreads.size() <= kMaxDepth) {
         mThreads.push_back(lua_newthread(L));

@@ -2,6 +2,7 @@
 
 #include <lua.hpp>
 
+#include "script/binding/ScriptSandbox.h"
 #include "script/modules/ProtobufModule.h"
 
 extern "C" {
@@ -15,6 +16,12 @@ namespace felt::script {
 void NativeModules::Open(ScriptState& vm) {
     vm.OpenModule("pb", OpenProtobufModule);
     vm.OpenModule("lpeg", luaopen_lpeg);
+    // A match-time capture may match again.
+    ScriptState::Protected([](lua_State* L) {
+        lua_getfield(L, LUA_REGISTRYINDEX, "_LOADED");
+        lua_getfield(L, -1, "lpeg");
+        ScriptSandbox::GuardReentry(L, -1, "match");
+    });
     vm.OpenModule("bit", luaopen_bit);
     vm.OpenModule("cjson", luaopen_cjson);
     vm.OpenModule("cjson.safe", luaopen_cjson_safe);
