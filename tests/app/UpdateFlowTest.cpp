@@ -515,5 +515,19 @@ const BadServerRow kBadServers[] = {
 
 INSTANTIATE_TEST_SUITE_P(, BadServer, testing::ValuesIn(kBadServers), kRowName);
 
+// A list that the client refuses is logged as the text that it decoded to, never as its container's bytes.
+TEST_F(UpdateFlow, ARefusedListIsLoggedAsItsText) {
+    Offer(kNext, kSilent);
+    const std::pair<server::Fault, const char*> cases[] = {
+        {Container("a list of nothing"), "远程文件解析失败：text=a list of nothing (17 bytes decoded from "},
+        {server::Body("<html>Welcome</html>"), "远程文件解析失败：text= (0 bytes decoded from 20)"},
+    };
+    for (const auto& [fault, logged] : cases) {
+        release.web.Behave();
+        release.web.Misbehave("and/1ver.txt", fault);
+        EXPECT_THAT(release.Run(kRetry + "quit\n"), HasSubstr(logged));
+    }
+}
+
 }  // namespace
 }  // namespace felt::test
