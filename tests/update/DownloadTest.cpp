@@ -130,7 +130,9 @@ TEST_F(DownloadThreads, APackageDownloadEndsOnceAndAFailedWriteIsAFailure) {
 // A server's error page is no container: the status is what the failure says.
 TEST_F(DownloadThreads, AnErrorReplyFailsWithItsStatusWhateverItsPage) {
     folder.Write("storage/1/2/1.0.1/and/a.bytes", container);
-    web.Misbehave("a.bytes", server::Status(404));
+    web.Misbehave("a.bytes", [](server::Response& response) {
+        response = {"<html><body>" + std::string(4000, '.') + "</body></html>", 404, "text/html"};
+    });
     EXPECT_FALSE(Attempt(std::make_shared<DownLoadTask>(entry, version)));
     EXPECT_THAT(Errors(), testing::Contains(HasSubstr("HTTP status 404")));
     EXPECT_THAT(Errors(), testing::Each(Not(HasSubstr("LZMA"))));
