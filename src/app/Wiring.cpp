@@ -27,7 +27,7 @@
 #include "script/LuaMgr.h"
 #include "update/ScriptHost.h"
 #include "update/childgames/ChildGameUpdateCfgMgr.h"
-#include "update/scenes/DamagedBundles.h"
+#include "update/repair/DamagedBundles.h"
 #include "update/scenes/EntranceScene.h"
 #include "update/scenes/StartUpScene.h"
 #include "update/screens/LoadingUI.h"
@@ -70,8 +70,8 @@ void WireCore() {
 }
 
 void WireResources() {
-    ABMgr::unopened = DamagedBundles::Unopened;
-    engine::Bundle::damaged = DamagedBundles::Damaged;
+    ABMgr::unopened = DamagedBundles::Suspect;
+    engine::Bundle::suspect = DamagedBundles::Suspect;
     ResMgr::collectScripts = [] { LuaMgr::Instance()->GC(); };
     GameCfgMgr::loadChildGames = [] { ChildGameUpdateCfgMgr::Instance()->InitInfo(); };
     LocalGameCfgData::languageId = [] { return std::to_string(UpdateTipsCfg::GetLangID()); };
@@ -101,6 +101,7 @@ void WirePlatform() {
 
 void WireUpdate() {
     ScriptHost::NewLoadTask = [](const std::string& name) { return std::make_shared<LoadLuaABTask>(name); };
+    ScriptHost::HasEntry = [] { return LuaMgr::Instance()->HasEntry(); };
     ScriptHost::StartGame = [] {
         LuaMgr::Instance()->Init();
         LuaMgr::Instance()->StartGame();

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cerrno>
 #include <filesystem>
+#include <vector>
 
 #include "base/Error.h"
 #include "base/ScopeExit.h"
@@ -36,6 +37,15 @@ void SyncFolderOf(const std::string& path) {
     if (folder < 0) return;
     fsync(folder);
     close(folder);
+}
+
+// A folder where a file belongs (left by a foreign writer) gives way to it, with all that it holds. Links
+// inside are removed, never followed. Anything else at the path is replaced by the rename itself.
+bool RemoveFolderAt(const std::string& path) {
+    std::error_code error;
+    if (fs::is_directory(fs::symlink_status(path, error))) fs::remove_all(path, error);
+    errno = EISDIR;  // the reason to give when the folder stays
+    return !error && !fs::exists(fs::symlink_status(path, error));
 }
 
 }  // namespace
@@ -99,7 +109,9 @@ void Replacement::Write(std::string_view bytes) {
 }
 
 void Replacement::Commit() {
-    if (fsync(mDescriptor) != 0 || rename(mDraftPath.c_str(), mPath.c_str()) != 0) Fail("write", mPath);
+    const auto moveIn = [this] { return rename(mDraftPath.c_str(), mPath.c_str()) == 0; };
+    if (fsync(mDescriptor) != 0) Fail("write", mPath);
+    if (!moveIn() && !(errno == EISDIR && RemoveFolderAt(mPath) && moveIn())) Fail("write", mPath);
     mDraftPath.clear();
     SyncFolderOf(mPath);
 }
@@ -111,10 +123,14 @@ void Replace(const std::string& path, std::string_view bytes) {
 }
 
 void RemoveDrafts(const std::string& folder) {
-    std::error_code ignored;
-    for (const auto& entry : fs::directory_iterator(folder, ignored)) {
-        if (entry.path().filename().string().starts_with(kDraftPrefix)) fs::remove(entry.path(), ignored);
+    std::error_code error;
+    std::vector<fs::path> drafts;
+    const auto options = fs::directory_options::skip_permission_denied;
+    for (auto entry = fs::recursive_directory_iterator(folder, options, error);
+         !error && entry != fs::end(entry); entry.increment(error)) {
+        if (entry->path().filename().string().starts_with(kDraftPrefix)) drafts.push_back(entry->path());
     }
+    for (const fs::path& draft : drafts) fs::remove(draft, error);
 }
 
 bool IsPlainName(std::string_view name) {

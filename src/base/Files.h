@@ -26,6 +26,7 @@ public:
     ~Replacement();
 
     void Write(std::string_view bytes);
+    // Whatever stands at the path goes: a file, a link (never what it points to) or a folder.
     void Commit();
 
 private:
@@ -37,7 +38,8 @@ private:
 // A Replacement in one step.
 void Replace(const std::string& path, std::string_view bytes);
 
-// Deletes what replacements left in `folder` when their process was killed. For the start of a run.
+// Deletes what replacements left in and below `folder` when their process was killed. For the start of a
+// run. Links to folders are not followed.
 void RemoveDrafts(const std::string& folder);
 
 // True for a name that can only mean one file directly inside a folder.

@@ -221,6 +221,7 @@ bool ResMgr::ResIsUiPack(std::string_view bytes) {
 
 void ResMgr::LogMissing(const ResInfoData& info) {
     Log::Error(fmt::format("bundle {} cannot supply {}{}", info.ABName, info.name, info.type));
+    if (Bundle::suspect) Guarded([&info] { Bundle::suspect(Text::ToLower(info.ABName)); });
 }
 
 int ResMgr::GetABRefCount(const std::string& abName) const {

@@ -14,6 +14,7 @@
 #include "script/binding/ScriptRoutine.h"
 #include "script/bindings/ScriptBinder.h"
 #include "script/modules/NativeModules.h"
+#include "update/repair/DamagedBundles.h"
 
 namespace felt {
 namespace {
@@ -120,7 +121,13 @@ std::optional<std::string> LuaMgr::GetLuaFileByte(const std::string& fileName) c
         if (const auto found = scripts.find(fileName); found != scripts.end()) return found->second;
     }
     Log::Warning("lua文件查找失败 fileName=" + fileName);
+    // A script that is asked for and missing may have been lost to damage since its bundle was checked.
+    for (const auto& [bundle, scripts] : mLuaFiles) DamagedBundles::Suspect(bundle);
     return std::nullopt;
+}
+
+bool LuaMgr::HasEntry() const {
+    return GetLuaFileByte(Text::ToLower(kEntryModule)).has_value();
 }
 
 void LuaMgr::EeditorLoadLuaFile(const std::string& root, const std::string& luaPath, ScriptMap& dic) const {

@@ -52,8 +52,12 @@ public:
     // Of two assets with one lower-case name the first stays.
     void AddFile(const std::string& path, engine::Bundle* bundle);
 
-    // From the first bundle that has this key. Nothing, with a warning, when none has.
+    // From the first bundle that has this key. Nothing, with a warning, when none has; the bundles that gave
+    // scripts are then looked at for damage.
     std::optional<std::string> GetLuaFileByte(const std::string& fileName) const;
+
+    // Whether the loaded scripts hold the entry script.
+    bool HasEntry() const;
 
     // For development: adds the script files in and below the folder `luaPath` to `dic`, keyed by their
     // path from `root`.

@@ -12,6 +12,9 @@ namespace felt::ScriptHost {
 // An item that loads the script bundle of that name into the script store.
 inline std::function<std::shared_ptr<ITask>(const std::string& bundleName)> NewLoadTask;
 
+// Whether the scripts that have been loaded hold the entry script.
+inline std::function<bool()> HasEntry;
+
 // Starts the virtual machine and calls the entry script's `Main`.
 inline std::function<void()> StartGame;
 

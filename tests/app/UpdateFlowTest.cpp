@@ -280,6 +280,102 @@ TEST_F(UpdateFlow, AChildGameIsFetchedOnDemandAndAgainOnlyWhenItHasChanged) {
     expectPlays("", false, kNext);
 }
 
+// What a running game's scripts meet when a bundle is not there to open. Each probe prints what it saw and
+// calls stillPlaying, which prints "still playing" a second later: the failure prompt, had it come, would
+// have been answered by then, and its button quits.
+class RunningGame : public UpdateFlow {
+protected:
+    // With a carried bundle "extra" that the start does not need.
+    RunningGame() {
+        release.Write("bundles/extra/Thing.txt", "a carried asset");
+        release.Append("defaultres.json", "groups",
+                       R"({"sceneName": "Extra", "isCarry": true, "keys": ["Thing"]})");
+        release.Append("defaultres.json", "resources",
+                       R"({"name": "Thing", "type": ".txt", "ABName": "extra"})");
+        release.Install();
+        ExpectStartsAs(kInstalled);
+    }
+
+    std::string Play(const std::string& lua, const std::vector<std::string>& flags = {}) {
+        AfterMain(R"(
+            local function stillPlaying()
+                Routine.Start(function() Routine.WaitSeconds(1) print("still playing") end)
+            end
+            )" + lua);
+        const auto client = release.Start(kRetry, flags);
+        EXPECT_TRUE(client->Await("still playing")) << client->Output();
+        EXPECT_FALSE(client->HasEnded());
+        client->Signal(SIGTERM);
+        EXPECT_EQ(client->Wait(), 0);
+        return client->Output();
+    }
+
+    std::string State() const { return Files::Read(Data("1cver.txt")); }
+};
+
+// A carried bundle that does not open once the game runs: the scripts get nil, the group still finishes with
+// an item error, and the next start at which a server answers repairs it.
+TEST_F(RunningGame, ABundleThatDoesNotOpenIsNotedWithoutAPrompt) {
+    const std::string bytes = Files::Read(Data("extra.bytes"));
+    fs::resize_file(Data("extra.bytes"), bytes.size() / 3);
+    const std::string output = Play(R"(
+        ABMgr.Instance:LoadAB("extra", function(ab) print("the bundle is", ab) end)
+        local cache = ResMgr.Intstance
+        cache:AttachListener(LoadGroupItemError.eventName, function(event) print("cannot load", event.value.itemName) end)
+        cache:LoadGroup("Extra", function() print("the group finished") stillPlaying() end))");
+    EXPECT_THAT(output, AllOf(HasSubstr("the bundle is\tnil"), HasSubstr("cannot load\textra"),
+                              HasSubstr("the group finished"), HasSubstr("bundle extra.bytes is damaged")));
+    fs::remove(Data("then.lua"));
+    ExpectStartsAs(kInstalled);
+    EXPECT_EQ(Files::Read(Data("extra.bytes")), bytes);
+}
+
+// A child game that has not been updated lacks its bundle by right: nil, nothing else, and its state stays;
+// once updated, the bundle opens.
+TEST_F(RunningGame, AChildGameThatWasNeverUpdatedLacksItsBundleByRight) {
+    const std::string output = Play(R"(
+        local function state()
+            local file = io.open(AppConst.AppExternalDataPath .. "/1cver.txt")
+            local text = file:read("*a")
+            file:close()
+            return text
+        end
+        local before = state()
+        ABMgr.Instance:LoadAB("child", function(ab) print("before its update", ab, state() == before) end)
+        ChildGameUpdateCfgMgr.Instance:StartUpdate(7, function()
+            ABMgr.Instance:UnLoadAB("child")
+            ABMgr.Instance:LoadAB("child", function(ab) print("after its update", ab ~= nil) end)
+            stillPlaying()
+        end))");
+    EXPECT_THAT(output, AllOf(HasSubstr("before its update\tnil\ttrue"), HasSubstr("after its update\ttrue"),
+                              Not(HasSubstr("it is fetched again"))));
+    EXPECT_TRUE(HasFileOf(kInstalled, "child.bytes"));
+    EXPECT_THAT(State(), HasSubstr(ListOf(kInstalled)->GetABDownLoadInfo("child.bytes")->sha1));
+}
+
+// Once the game has been updated, its bundle is held as present: damage to it makes the game need an update.
+TEST_F(RunningGame, AnUpdatedChildGameWhoseBundleIsDamagedNeedsAnUpdateAgain) {
+    Play(R"(ChildGameUpdateCfgMgr.Instance:StartUpdate(7, stillPlaying))");
+    ASSERT_TRUE(HasFileOf(kInstalled, "child.bytes"));
+    fs::resize_file(Data("child.bytes"), 10);
+    const std::string output = Play(R"(
+        ABMgr.Instance:LoadAB("child", function(ab) print("damaged", ab, ChildGameUpdateCfgMgr.Instance:IsNeedUpdate(7)) end)
+        stillPlaying())");
+    EXPECT_THAT(output, AllOf(HasSubstr("damaged	nil	true"),
+                              HasSubstr("bundle child.bytes is damaged; it is fetched again with its game")));
+}
+
+// A script that asks a bundle for what it never had: no damage, and nothing is fetched, at any start.
+TEST_F(RunningGame, AnAssetThatABundleNeverHadBringsNoDownload) {
+    for (int start = 0; start < 2; ++start) {
+        EXPECT_THAT(Play(R"(
+            ABMgr.Instance:LoadAB("loading", function(ab) print("never had", ab:LoadAsset("Nothing")) end)
+            stillPlaying())"),
+                    AllOf(HasSubstr("never had\tnil"), Not(HasSubstr("it is fetched again"))));
+    }
+    EXPECT_EQ(Requests("and/loading.bytes"), 0u);
+}
+
 TEST_F(UpdateFlow, AChildGameArrivesThoughAScriptHasDroppedTheCurrentList) {
     AfterMain(R"(
         ResMgr.Intstance:UnLoadAsset("Loading_Main_logo")  -- so that the screen takes a frame to come
@@ -418,6 +514,20 @@ const BadServerRow kBadServers[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(, BadServer, testing::ValuesIn(kBadServers), kRowName);
+
+// A list that the client refuses is logged as the text that it decoded to, never as its container's bytes.
+TEST_F(UpdateFlow, ARefusedListIsLoggedAsItsText) {
+    Offer(kNext, kSilent);
+    const std::pair<server::Fault, const char*> cases[] = {
+        {Container("a list of nothing"), "远程文件解析失败：text=a list of nothing (17 bytes decoded from "},
+        {server::Body("<html>Welcome</html>"), "远程文件解析失败：text= (0 bytes decoded from 20)"},
+    };
+    for (const auto& [fault, logged] : cases) {
+        release.web.Behave();
+        release.web.Misbehave("and/1ver.txt", fault);
+        EXPECT_THAT(release.Run(kRetry + "quit\n"), HasSubstr(logged));
+    }
+}
 
 }  // namespace
 }  // namespace felt::test

@@ -2,7 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 
 #include "base/Error.h"
 #include "base/FileUtils.h"
@@ -12,6 +16,7 @@ namespace felt::test {
 namespace {
 
 using namespace std::string_literals;
+namespace fs = std::filesystem;
 
 ptrdiff_t EntryCount(const TempFolder& folder) {
     return std::distance(std::filesystem::directory_iterator(folder.Path()), {});
@@ -32,16 +37,62 @@ TEST(Files, AReplacementShowsOnlyWhenCommitted) {
     EXPECT_THROW(Files::Replace(path + "/below", "x"), Error);
 }
 
-TEST(Files, TheDraftOfAKilledProcessIsSweptUp) {
+// Every entry below the folder, by its path there; links are not followed.
+std::vector<std::string> EntriesBelow(const TempFolder& folder) {
+    std::vector<std::string> paths;
+    for (const auto& entry : fs::recursive_directory_iterator(folder.Path())) {
+        paths.push_back(entry.path().lexically_relative(folder.Path()).string());
+    }
+    std::ranges::sort(paths);
+    return paths;
+}
+
+TEST(Files, TheDraftsOfAKilledProcessAreSweptUpWhereverTheyLieInTheFolder) {
     const TempFolder folder;
+    const TempFolder outside;
     const auto dieWhileWriting = [&] {
-        Files::Replacement file(folder / "list");
+        Files::Replacement top(folder / "list");
+        Files::Replacement below(folder / "a/b/file.apk");
+        Files::Replacement elsewhere(outside / "list");
         std::_Exit(0);
     };
     EXPECT_EXIT(dieWhileWriting(), testing::ExitedWithCode(0), "");
-    EXPECT_EQ(EntryCount(folder), 1);
+    fs::create_directory_symlink(outside.Path(), folder / "a/link");
+    EXPECT_EQ(EntriesBelow(folder).size(), 5u);
     Files::RemoveDrafts(folder.Path());
-    EXPECT_EQ(EntryCount(folder), 0);
+    EXPECT_THAT(EntriesBelow(folder), testing::ElementsAre("a", "a/b", "a/link"));
+    EXPECT_EQ(EntryCount(outside), 1);
+}
+
+// Whatever stands where a file is put gives way to it, and nothing outside the folder is touched.
+TEST(Files, AReplacementTakesThePlaceOfWhateverStandsAtItsPath) {
+    const TempFolder folder;
+    const TempFolder outside;
+    const std::string kept = outside.Write("kept", "outside");
+    const std::string path = folder / "file";
+    const std::vector<std::pair<const char*, std::function<void()>>> kinds = {
+        {"an empty folder", [&] { fs::create_directory(path); }},
+        {"a folder",
+         [&] {
+             folder.Write("file/inner/deep", "x");
+             fs::create_directory_symlink(outside.Path(), path + "/inner/out");
+             fs::create_symlink(kept, path + "/kept");
+         }},
+        {"a link to a file", [&] { fs::create_symlink(kept, path); }},
+        {"a link to a folder", [&] { fs::create_directory_symlink(outside.Path(), path); }},
+        {"a dangling link", [&] { fs::create_symlink(folder / "nothing", path); }},
+        {"a special file", [&] { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+    };
+    for (const auto& [kind, make] : kinds) {
+        make();
+        Files::Replace(path, kind);
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path))) << kind;
+        EXPECT_EQ(Files::Read(path), kind);
+        EXPECT_THAT(EntriesBelow(folder), testing::ElementsAre("file")) << kind;
+        EXPECT_THAT(EntriesBelow(outside), testing::ElementsAre("kept")) << kind;
+        EXPECT_EQ(Files::Read(kept), "outside");
+        fs::remove(path);
+    }
 }
 
 TEST(Files, OnlyPlainNamesBecomePaths) {

@@ -164,6 +164,19 @@ TEST_F(WebRequestThreads, ABlockedThreadGivesUpAtQuit) {
     EXPECT_EQ(response.get().error, "Request aborted");
 }
 
+// Half the body has come and the rest is awaited: that half is on disk beside the file, not in memory.
+TEST_F(WebRequestThreads, ADownloadGoesToDiskAsItArrives) {
+    web.Misbehave("file", server::Deliver(Delivery::Stalled));
+    std::optional<bool> stored;
+    ResMgr::Require().DownloadFile(url, folder / "new/copy", [&stored](bool ok) { stored = ok; });
+    ASSERT_TRUE(RunUntil([&] { return BytesBeside(folder / "new/copy") >= body.size() / 2; }));
+    EXPECT_FALSE(stored.has_value());
+    EXPECT_FALSE(Files::IsFile(folder / "new/copy"));
+    web.Behave();
+    ASSERT_TRUE(RunUntil([&] { return stored.has_value(); }));
+    EXPECT_EQ(Files::Read(folder / "new/copy"), body);
+}
+
 TEST_F(WebRequestThreads, ADownloadIsTriedTenTimesAndReportsWhetherItWasStored) {
     const auto download = [](const std::string& from, const std::string& to) {
         std::optional<bool> stored;

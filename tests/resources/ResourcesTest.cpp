@@ -127,16 +127,17 @@ TEST_F(ResourcesThreads, ABundleFindsAssetsByNameAndTypeAndSurvivesADamagedOne) 
                                     {"bad.txt", "intact"},
                                     {"odd.png", "no picture"}});
     folder.Write("data/mixed.bytes", archive.replace(archive.find("intact"), 6, "broken"));
-    Bundle::damaged = [this](const std::string& name) { trace.push_back("damaged " + name); };
-    const ScopeExit forget([] { Bundle::damaged = nullptr; });
+    Bundle::suspect = [this](const std::string& name) { trace.push_back("suspect " + name); };
+    const ScopeExit forget([] { Bundle::suspect = nullptr; });
     const auto bundle = Open("mixed");
     EXPECT_EQ(bundle->LoadAsset("bell"), bundle->LoadAsset("bell.txt"));
     EXPECT_EQ(bundle->LoadAsset("bell", AssetType::AudioClip)->Type(), AssetType::AudioClip);
     EXPECT_EQ(bundle->LoadAsset("bell.txt", AssetType::AudioClip), nullptr);
     EXPECT_EQ(bundle->LoadAllAssets().size(), 2u);
     EXPECT_THAT(Errors(), ElementsAre("bundle mixed: bad.txt: damaged", HasSubstr("bundle mixed: odd.png")));
-    // Bytes that fail their checksum are damage to the file; bytes that are no picture are the content's own.
-    EXPECT_THAT(trace, ElementsAre("damaged mixed"));
+    // An asset that is not there, or whose bytes fail their checksum, may be damage to the file; bytes that
+    // are no picture are the content's own fault.
+    EXPECT_THAT(trace, ElementsAre("suspect mixed", "suspect mixed"));
     trace.clear();
 
     for (const char* name : {"bell.wav", "missing"}) {
@@ -147,7 +148,7 @@ TEST_F(ResourcesThreads, ABundleFindsAssetsByNameAndTypeAndSurvivesADamagedOne) 
             }));
         ASSERT_TRUE(RunUntil([&] { return !routine->IsRunning(); }));
     }
-    EXPECT_THAT(trace, ElementsAre("decoded", "null"));
+    EXPECT_THAT(trace, ElementsAre("decoded", "suspect mixed", "null"));
 }
 
 TEST_F(ResourcesThreads, RequestsForAPendingBundleShareOneLoad) {

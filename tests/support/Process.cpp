@@ -63,6 +63,26 @@ bool Process::Await(std::string_view text) {
     return true;
 }
 
+std::string Process::AwaitAny(const std::vector<std::string>& texts, double patience) {
+    const double deadline = engine::Time::Realtime() + patience;
+    for (;;) {
+        const std::string* first = nullptr;
+        size_t firstAt = std::string::npos;
+        for (const std::string& text : texts) {
+            if (const size_t at = mOutput.find(text); at < firstAt) {
+                first = &text;
+                firstAt = at;
+            }
+        }
+        if (first) return *first;
+        if (!ReadMore(deadline)) return {};
+    }
+}
+
+bool Process::HasEnded() const {
+    return mStatus >= 0 || mClosed;
+}
+
 void Process::Signal(int number) {
     if (mStatus < 0) kill(mId, number);
 }
@@ -87,6 +107,7 @@ bool Process::ReadMore(double deadline) {
     char block[4096];
     const ssize_t count = read(mPipe, block, sizeof block);
     if (count > 0) mOutput.append(block, static_cast<size_t>(count));
+    if (count == 0) mClosed = true;
     return count > 0;
 }
 

@@ -24,6 +24,13 @@ public:
     // False when the program ends, or a long while passes, without printing `text`.
     [[nodiscard]] bool Await(std::string_view text);
 
+    // The first of `texts` in what the program prints, once one appears within `patience` seconds; empty
+    // when the program ends, or the time passes, first.
+    std::string AwaitAny(const std::vector<std::string>& texts, double patience);
+
+    // Whether the program has ended, as far as reading its output has shown.
+    bool HasEnded() const;
+
     void Signal(int number);
 
     // The exit status, or 128 plus the signal that ended it. A program that does not end is killed.
@@ -42,6 +49,7 @@ private:
     pid_t mId = 0;
     int mPipe = -1;
     int mStatus = -1;
+    bool mClosed = false;  // its output
     std::string mOutput;
 };
 

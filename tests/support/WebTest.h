@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 #include "base/Json.h"
 #include "core/AppConst.h"
 #include "resources/ABMgr.h"
@@ -39,6 +41,17 @@ public:
             throw Error("no request for {}", part);
         }
         return web.Requests(part)[count - 1];
+    }
+
+    // The bytes written so far beside `file` in its folder: what a transfer to it has on disk meanwhile.
+    static uintmax_t BytesBeside(const std::string& file) {
+        namespace fs = std::filesystem;
+        uintmax_t bytes = 0;
+        std::error_code ignored;
+        for (const auto& entry : fs::directory_iterator(fs::path(file).parent_path(), ignored)) {
+            if (entry.path() != fs::path(file) && entry.is_regular_file()) bytes += entry.file_size();
+        }
+        return bytes;
     }
 
     server::Server server{{.signingKey = kSigningKey, .storageFolder = folder / "storage"}};

@@ -1,9 +1,10 @@
+#include "base/Digest.h"
 #include "base/Files.h"
 #include "base/Json.h"
 #include "resources/GameCfgMgr.h"
 #include "support/EngineTest.h"
 #include "update/childgames/ChildGameUpdateCfgMgr.h"
-#include "update/scenes/DamagedBundles.h"
+#include "update/repair/DamagedBundles.h"
 #include "update/version/HotUpdateRessMgr.h"
 
 namespace felt::test {
@@ -66,25 +67,34 @@ TEST_F(ChildGameState, AStoredOneFollowsTheConfigurationAndKeepsItsDigests) {
     EXPECT_TRUE(done);
 }
 
-TEST_F(ChildGameState, ABundleThatDoesNotOpenIsDueAgainForEveryGameThatHoldsIt) {
-    folder.Write("data/1cver.txt", R"({"childGames": [
-        {"gameId": 2, "isUpdate": true, "abInfos": [{"fileName": "shared.bytes", "sha1": "s2", "isCarry": false},
-                                                    {"fileName": "own.bytes", "sha1": "o2", "isCarry": false}]},
-        {"gameId": 3, "isUpdate": true, "abInfos": [{"fileName": "shared.bytes", "sha1": "s2", "isCarry": false}]}]})");
+// Game 2 was updated and holds "shared" as it is on the device; game 3 holds it too but was never updated,
+// and "own" of game 2 has never been fetched.
+TEST_F(ChildGameState, OnlyABundleThatAnUpdatedGameHoldsAndThatDiffersLosesItsDigest) {
+    const std::string bundle = "the shared bundle";
+    const std::string sha1 = Digest::Sha1(bundle);
+    folder.Write("data/1cver.txt", fmt::format(R"({{"childGames": [
+        {{"gameId": 2, "isUpdate": true, "abInfos": [{{"fileName": "shared.bytes", "sha1": "{0}", "isCarry": false}},
+                                                    {{"fileName": "own.bytes", "sha1": "", "isCarry": false}}]}},
+        {{"gameId": 3, "isUpdate": false, "abInfos": [{{"fileName": "shared.bytes", "sha1": "{0}", "isCarry": false}}]}}]}})",
+                                               sha1));
+    HotUpdateRessMgr::Instance()->verInfo->GetABDownLoadInfo("shared.bytes")->sha1 = sha1;
+    folder.Write("data/shared.bytes", bundle);
     games.InitInfo();
-    EXPECT_FALSE(games.IsNeedUpdate(2));
+    const std::string before = Stored();
 
-    DamagedBundles::Unopened("shared");
-    EXPECT_THAT(Due(2), ElementsAre("shared.bytes"));
-    EXPECT_THAT(Due(3), ElementsAre("shared.bytes"));
+    // As listed, absent by right, or no bundle of any list: no damage, and the state stays as it was.
+    for (const char* name : {"shared", "own", "elsewhere", "main", "../data/shared"})
+        DamagedBundles::Suspect(name);
+    EXPECT_EQ(Stored(), before);
+    EXPECT_THAT(Due(2), ElementsAre("own.bytes"));
+
+    folder.Write("data/shared.bytes", "the shared bundle, damaged");
+    DamagedBundles::Suspect("shared");
+    EXPECT_THAT(Due(2), ElementsAre("shared.bytes", "own.bytes"));
     EXPECT_EQ(Stored(), games.childGameInfos->ToString());
+    EXPECT_THAT(Stored(), HasSubstr(sha1));  // game 3 never held it as present
     games.InitInfo();
-    EXPECT_THAT(Due(3), ElementsAre("shared.bytes"));
-
-    // A bundle that no list names, or one of the main package, leaves the games as they are.
-    DamagedBundles::Unopened("elsewhere");
-    DamagedBundles::Unopened("main");
-    EXPECT_THAT(Due(2), ElementsAre("shared.bytes"));
+    EXPECT_THAT(Due(2), ElementsAre("shared.bytes", "own.bytes"));
 }
 
 }  // namespace

@@ -127,5 +127,33 @@ TEST_F(DownloadThreads, APackageDownloadEndsOnceAndAFailedWriteIsAFailure) {
     EXPECT_EQ(Files::Read(folder / "new/1.apk"), "package");
 }
 
+// A server's error page is no container: the status is what the failure says.
+TEST_F(DownloadThreads, AnErrorReplyFailsWithItsStatusWhateverItsPage) {
+    folder.Write("storage/1/2/1.0.1/and/a.bytes", container);
+    web.Misbehave("a.bytes", [](server::Response& response) {
+        response = {"<html><body>" + std::string(4000, '.') + "</body></html>", 404, "text/html"};
+    });
+    EXPECT_FALSE(Attempt(std::make_shared<DownLoadTask>(entry, version)));
+    EXPECT_THAT(Errors(), testing::Contains(HasSubstr("HTTP status 404")));
+    EXPECT_THAT(Errors(), testing::Each(Not(HasSubstr("LZMA"))));
+    EXPECT_EQ(OnDevice(), "old");
+}
+
+// Half the package has come and the rest is awaited: that half is on disk beside the file, not in memory.
+TEST_F(DownloadThreads, APackageGoesToDiskAsItArrives) {
+    const std::string package(100'000, 'p');
+    folder.Write("storage/1.apk", package);
+    web.Misbehave("1.apk", server::Deliver(server::Response::Delivery::Stalled));
+    bool finished = false;
+    const auto task = std::make_shared<DownAPKTask>(
+        server.StorageUrl() + "/1.apk", folder / "new/1.apk", true, [&] { finished = true; }, nullptr);
+    task->OnExecute();
+    ASSERT_TRUE(RunUntil([&] { return BytesBeside(folder / "new/1.apk") >= package.size() / 2; }));
+    EXPECT_FALSE(Files::IsFile(folder / "new/1.apk"));
+    web.Behave();
+    ASSERT_TRUE(RunUntil([&] { return finished; }));
+    EXPECT_EQ(Files::Read(folder / "new/1.apk"), package);
+}
+
 }  // namespace
 }  // namespace felt::test

@@ -74,16 +74,21 @@ void Bundle::Unload() {
 }
 
 Bundle::Entry* Bundle::Find(const std::string& assetName, AssetType type) {
-    const auto places = mPlaces.find(assetName);
-    if (places == mPlaces.end()) return nullptr;
     Entry* firstByStem = nullptr;
-    for (const size_t place : places->second) {
-        Entry& entry = mEntries[place];
-        if (!Assets::IsOfType(entry.fileName, type)) continue;
-        if (entry.fileName == assetName) return &entry;
-        if (!firstByStem) firstByStem = &entry;
+    if (const auto places = mPlaces.find(assetName); places != mPlaces.end()) {
+        for (const size_t place : places->second) {
+            Entry& entry = mEntries[place];
+            if (!Assets::IsOfType(entry.fileName, type)) continue;
+            if (entry.fileName == assetName) return &entry;
+            if (!firstByStem) firstByStem = &entry;
+        }
     }
+    if (!firstByStem) Suspect();
     return firstByStem;
+}
+
+void Bundle::Suspect() const {
+    if (suspect && IsAlive()) Guarded([this] { suspect(name); });
 }
 
 std::shared_ptr<Asset> Bundle::Load(Entry& entry) {
@@ -98,7 +103,7 @@ std::shared_ptr<Asset> Bundle::Load(Entry& entry, const std::function<std::strin
         bytes = read();
     } catch (const std::exception& error) {
         LogStream::Error(fmt::format("bundle {}: {}", name, error.what()));
-        if (damaged) Guarded([&] { damaged(name); });
+        Suspect();
         return nullptr;
     }
     try {

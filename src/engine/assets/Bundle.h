@@ -35,9 +35,10 @@ public:
     // Null when the file is missing or is no bundle.
     static std::shared_ptr<Bundle> Open(const std::string& path);
 
-    // Told the name of a bundle an asset of which does not read back as it was written: the file has been
-    // damaged since. An asset that reads but does not decode is not damage. The wiring sets it. Main thread.
-    static inline std::function<void(const std::string& bundleName)> damaged;
+    // Told the name of a bundle that lacks an asset asked of it, here or by the asset cache, or an asset of
+    // which does not read back as it was written: the file may have been damaged since. An asset that reads
+    // but does not decode is the content's own fault. The wiring sets it. Main thread.
+    static inline std::function<void(const std::string& bundleName)> suspect;
 
     const std::string name;  // its file's name without the extension
 
@@ -68,7 +69,9 @@ private:
         std::weak_ptr<Asset> asset;
     };
 
+    // Null, and the bundle suspected, when it has no such asset.
     Entry* Find(const std::string& assetName, AssetType type);
+    void Suspect() const;
     std::shared_ptr<Asset> Load(Entry& entry);
     std::shared_ptr<Asset> Load(Entry& entry, const std::function<std::string()>& read);
 

@@ -80,8 +80,7 @@ public:
         if (!mStopped.empty()) return Fail(std::move(mStopped));
         if (result == CURLE_OPERATION_TIMEDOUT) return Fail("Request timeout");
         if (result != CURLE_OK) return Fail(curl_easy_strerror(result));
-        long status = 0;
-        curl_easy_getinfo(Handle(), CURLINFO_RESPONSE_CODE, &status);
+        const long status = Status();
         Response response{static_cast<int>(status), {}, ReceivedHeaders(), std::move(mBody)};
         if (status >= kFirstErrorStatus) response.error = fmt::format("HTTP status {}", status);
         if (mDone) mDone(std::move(response));
@@ -145,13 +144,20 @@ private:
         return false;
     }
 
+    long Status() const {
+        long status = 0;
+        curl_easy_getinfo(Handle(), CURLINFO_RESPONSE_CODE, &status);
+        return status;
+    }
+
     static size_t OnBody(char* bytes, size_t, size_t count, Transfer* self) {
         try {
             if (!self->Admit(count)) return CURL_WRITEFUNC_ERROR;
-            if (self->mRequest.sink) {
-                self->mRequest.sink({bytes, count});
-            } else {
+            if (!self->mRequest.sink) {
                 self->mBody.append(bytes, count);
+            } else if (self->Status() < kFirstErrorStatus) {
+                // An error reply's page is no part of what the sink waits for; the status fails the request.
+                self->mRequest.sink({bytes, count});
             }
             return count;
         } catch (const std::exception& error) {

@@ -18,7 +18,7 @@
 #include "update/ScriptHost.h"
 #include "update/Steps.h"
 #include "update/lists/DoubtfulFiles.h"
-#include "update/scenes/DamagedBundles.h"
+#include "update/repair/DamagedBundles.h"
 #include "update/screens/CutscenesUI.h"
 #include "update/screens/LoadingUI.h"
 #include "update/screens/UpdatePromptWind.h"
@@ -257,9 +257,14 @@ void EntranceScene::LoadLua() {
     mScriptsFailed = false;
     const auto finish = WhileAlive(this, [this] {
         Log::Warning("加载lua完成");
-        // A bundle that opened may still have held a damaged script.
-        mScriptsFailed = mScriptsFailed || std::ranges::any_of(mNeedLoadLuaAb, DamagedBundles::IsNoted);
-        mScriptsFailed ? OnScriptsFailed() : QueueStep(Step::LoadLuaFinished);
+        if (!mScriptsFailed && !ScriptHost::HasEntry()) {
+            for (const std::string& bundle : mNeedLoadLuaAb) DamagedBundles::Suspect(Text::ToLower(bundle));
+            mScriptsFailed = true;
+        }
+        // A damaged script that the start does not need stops nothing, but a server at hand replaces it now.
+        const bool damaged = std::ranges::any_of(mNeedLoadLuaAb, DamagedBundles::IsNoted);
+        if (mScriptsFailed || (damaged && CanRefetchScripts())) return OnScriptsFailed();
+        QueueStep(Step::LoadLuaFinished);
     });
     const auto fail = [](const std::string&, const std::string&) { Log::Error("加载lua失败"); };
     const auto runner = std::make_shared<AsynTask>(false, finish, fail);
@@ -272,10 +277,14 @@ void EntranceScene::LoadLua() {
     runner->OnExecute();
 }
 
-// The bundles that did not open have been noted as doubtful. A server that has answered can replace them at
+bool EntranceScene::CanRefetchScripts() const {
+    return !mScriptsRefetched && Updates().IsUpdateServerNode;
+}
+
+// The bundles that are damaged have been noted as doubtful. A server that has answered can replace them at
 // once, so the files are looked at once more; after that, or without a server, the game cannot start.
 void EntranceScene::OnScriptsFailed() {
-    if (mScriptsRefetched || !Updates().IsUpdateServerNode) return DamagedBundles::TellThePlayer();
+    if (!CanRefetchScripts()) return DamagedBundles::TellThePlayer();
     mScriptsRefetched = true;
     for (const std::string& bundle : mNeedLoadLuaAb) {
         ABMgr::Require().UnLoadAB(Text::ToLower(bundle));
@@ -291,8 +300,11 @@ void EntranceScene::StartGame() {
         ScriptHost::GoToSceneLoginScene();
     } else {
         GameCfgMgr::Instance()->Init();
-        DamagedBundles::TellThePlayerFromNowOn();
-        ScriptHost::StartGame();
+        // Scripts that are damaged and needed at once leave the player before a screen that never changes.
+        if (!Guarded(ScriptHost::StartGame)) {
+            if (std::ranges::any_of(mNeedLoadLuaAb, DamagedBundles::IsNoted)) DamagedBundles::TellThePlayer();
+            return;
+        }
     }
     DickDataMgr::Instance()->SendDickData(kGameStartReport);
     LogFrame::LoggerManager::Instance()->SetUploadUrl(LocalConfig().WebApiUrl(AppConst::UploadLogUrl));

@@ -37,6 +37,7 @@ private:
     void DetectFile();
     void CheckDown();
     void LoadLua();
+    bool CanRefetchScripts() const;
     void OnScriptsFailed();
     void StartGame();
 

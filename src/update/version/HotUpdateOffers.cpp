@@ -55,10 +55,15 @@ void CompareWithPackaged(HotUpdateRessMgr::DecompressionOrDownInfo& result, cons
 
 // Null when it does not read.
 std::shared_ptr<VerInfo> ReadRemoteList(const std::string& container) {
+    std::string text;
     try {
-        return VerInfo::Parse(CompressHelper::DecompressBytesLZMA(container, kFileList.bytes));
+        text = CompressHelper::DecompressBytesLZMA(container, kFileList.bytes);
+        return VerInfo::Parse(text);
     } catch (const std::exception& error) {
-        Log::Error("远程文件解析失败：text=" + Text::ValidUtf8(container.substr(0, kLoggedAnswerBytes)));
+        // The text as it came out of its container, if it did: the container's own bytes say nothing.
+        Log::Error(fmt::format("远程文件解析失败：text={} ({} bytes decoded from {})",
+                               Text::ValidUtf8(text.substr(0, kLoggedAnswerBytes)), text.size(),
+                               container.size()));
         Log::Warning(error.what());
         return nullptr;
     }
