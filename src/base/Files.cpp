@@ -30,15 +30,14 @@ std::string DraftPathFor(const std::string& path) {
     return fs::path(path).replace_filename(fmt::format("{}{}-{}", kDraftPrefix, getpid(), ++sSerial));
 }
 
-// Makes a rename last through a power cut. Not every file system can, so a failure is not one.
+}  // namespace
+
 void SyncFolderOf(const std::string& path) {
     const int folder = open(fs::path(path).replace_filename(".").c_str(), O_RDONLY | O_CLOEXEC);
     if (folder < 0) return;
     fsync(folder);
     close(folder);
 }
-
-}  // namespace
 
 bool IsFile(const std::string& path) {
     std::error_code ignored;
@@ -98,16 +97,16 @@ void Replacement::Write(std::string_view bytes) {
     }
 }
 
-void Replacement::Commit() {
+void Replacement::Commit(FolderSync folderSync) {
     if (fsync(mDescriptor) != 0 || rename(mDraftPath.c_str(), mPath.c_str()) != 0) Fail("write", mPath);
     mDraftPath.clear();
-    SyncFolderOf(mPath);
+    if (folderSync == FolderSync::Now) SyncFolderOf(mPath);
 }
 
-void Replace(const std::string& path, std::string_view bytes) {
+void Replace(const std::string& path, std::string_view bytes, FolderSync folderSync) {
     Replacement file(path);
     file.Write(bytes);
-    file.Commit();
+    file.Commit(folderSync);
 }
 
 void RemoveDrafts(const std::string& folder) {
