@@ -36,6 +36,41 @@ TEST_F(FileList, DoesNotReadWithAForeignFileNameOrWithoutItsKeys) {
     }
 }
 
+// The text of a list that has been written before is made partly from what it was, and must not tell.
+TEST_F(FileList, IsWrittenAsItIsNowHoweverItChangedSinceTheLastTime) {
+    const auto list = List("1.0.0", 1, R"({"fileName": "a.bytes", "sha1": "1", "assets": ["x"]},
+        {"fileName": "b.bytes", "sha1": "2"}, {"fileName": "c.bytes", "sha1": "3"})");
+    const auto entry = [&](size_t i) { return list->files.at(i); };
+    const auto changed = [](std::shared_ptr<ABInfo> ab, auto change) {
+        change(*ab);
+        return ab;
+    };
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"saved", [&] { list->Save(changed(entry(0)->Clone(), [](ABInfo& ab) { ab.sha1 = "9"; })); }},
+        {"appended",
+         [&] {
+             list->Save(changed(std::make_shared<ABInfo>(), [](ABInfo& ab) { ab.fileName = "d.bytes"; }));
+         }},
+        {"a field", [&] { entry(1)->length = 5; }},
+        {"a flag", [&] { entry(1)->isCarry = false; }},
+        {"an asset", [&] { entry(0)->assets[0] = "y"; }},
+        {"another asset", [&] { entry(0)->assets.push_back("z"); }},
+        {"the group", [&] { entry(2)->groupName = "Lobby"; }},
+        {"the name", [&] { entry(2)->fileName = "e.bytes"; }},
+        {"removed", [&] { list->files.erase(list->files.begin()); }},
+        {"swapped", [&] { std::swap(list->files[0], list->files[1]); }},
+        {"replaced", [&] { list->files[1] = changed(entry(1)->Clone(), [](ABInfo& ab) { ab.sha1 = "8"; }); }},
+        {"the version", [&] { list->verNum = 2; }},
+        {"emptied", [&] { list->files.clear(); }},
+        {"refilled", [&] { list->files = List("1.0.0", 1, R"({"fileName": "f.bytes"})")->files; }},
+    };
+    for (const auto& [name, change] : changes) {
+        list->ToString();
+        change();
+        EXPECT_EQ(list->ToString(), Json::WriteRecord(*list)) << name;
+    }
+}
+
 TEST_F(FileList, TheFirstPartThatDiffersDecidesWhichVersionIsNewer) {
     const std::tuple<const char*, const char*, HotUpdateType> cases[] = {
         {"1.2.3", "1.2.3", None},      {"0.0.0", "0.0.1", WholePackage}, {"1.9.9", "2.0.0", WholePackage},

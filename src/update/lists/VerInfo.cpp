@@ -118,8 +118,41 @@ void VerInfo::TakeChildGameFilesOf(const VerInfo& other) {
     }
 }
 
+bool VerInfo::EntryText::Describes(const ABInfo& entry) const {
+    return length == entry.length && isCarry == entry.isCarry && fileName == entry.fileName &&
+           sha1 == entry.sha1 && groupName == entry.groupName && assets == entry.assets;
+}
+
 std::string VerInfo::ToString() const {
-    return Json::WriteRecord(*this);
+    // Everything but the entries, which go between the brackets of an empty "files" at the end.
+    Value::Map head;
+    const_cast<VerInfo&>(*this).Fields([&head](const char* key, const auto& field) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(field)>, ABInfo::List>) {
+            head.emplace_back(key, Value::List());
+        } else {
+            head.emplace_back(key, Json::ToValue(field));
+        }
+    });
+    std::string text = Json::Write(head);
+    if (!text.ends_with("[]}")) return Json::WriteRecord(*this);
+    text.resize(text.size() - 2);
+
+    mTexts.resize(files.size());
+    for (size_t i = 0; i < files.size(); ++i) {
+        if (i > 0) text += ',';
+        const ABInfo* entry = files[i].get();
+        if (!entry) {
+            text += "null";
+            continue;
+        }
+        EntryText& kept = mTexts[i];
+        if (kept.text.empty() || !kept.Describes(*entry)) {
+            kept = {entry->fileName, entry->sha1,   entry->length,    entry->groupName,
+                    entry->isCarry,  entry->assets, entry->ToString()};
+        }
+        text += kept.text;
+    }
+    return text += "]}";
 }
 
 }  // namespace felt

@@ -57,6 +57,9 @@ public:
     void TakeChildGameFilesOf(const VerInfo& other);
 
     std::string FileName() const { return verName + ".txt"; }
+
+    // The same text as a plain record's writer gives. Each entry's text is kept from one call to the next,
+    // so that a list which is saved after each change to it costs little more than the change.
     std::string ToString() const;
 
     void Fields(auto&& field) {
@@ -66,6 +69,22 @@ public:
         field("baleGameID", baleGameID);
         field("files", files);
     }
+
+private:
+    // An entry as it was when its text was made; the text serves as long as the entry has not changed.
+    struct EntryText {
+        std::string fileName;
+        std::string sha1;
+        int64_t length = 0;
+        std::string groupName;
+        bool isCarry = true;
+        std::vector<std::string> assets;
+        std::string text;
+
+        bool Describes(const ABInfo& entry) const;
+    };
+
+    mutable std::vector<EntryText> mTexts;  // by position in `files`
 };
 
 }  // namespace felt
