@@ -1,6 +1,7 @@
 #include "update/lists/VerInfo.h"
 
 #include "base/Json.h"
+#include "base/Text.h"
 #include "support/EngineTest.h"
 #include "update/version/HotUpdateRessMgr.h"
 
@@ -69,6 +70,30 @@ TEST_F(FileList, IsWrittenAsItIsNowHoweverItChangedSinceTheLastTime) {
         change();
         EXPECT_EQ(list->ToString(), Json::WriteRecord(*list)) << name;
     }
+}
+
+// What a server sends is counted while it is read, before it is held.
+TEST_F(FileList, ThatNoGameCouldNeedDoesNotRead) {
+    const auto files = [](size_t count, const std::string& entry) {
+        std::string text = R"({"ver": "1.0.0", "files": [)";
+        for (size_t i = 0; i < count; ++i)
+            text += fmt::format(R"({}{{"fileName": "{}.bytes"{}}})", i ? "," : "", i, entry);
+        return text + "]}";
+    };
+    const std::pair<const char*, std::string> lists[] = {
+        {"one file too many", files(VerInfo::kMostFiles + 1, "")},
+        {"a file of countless assets",
+         files(1, Text::ReplaceAll(R"(, "assets": [""LIST])", "LIST",
+                                   Text::ReplaceAll(std::string(3 << 20, ','), ",", R"(,"")")))},
+        {"a key that no list has", R"({"ver": "1.0.0", "files": [], "padding": [)" +
+                                       Text::ReplaceAll(std::string(3 << 20, ','), ",", "0,") + "0]}"},
+    };
+    for (const auto& [name, text] : lists) {
+        EXPECT_THAT([&] { VerInfo::Parse(text); },
+                    testing::ThrowsMessage<felt::Error>(testing::HasSubstr("more than")))
+            << name;
+    }
+    EXPECT_EQ(VerInfo::Parse(files(VerInfo::kMostFiles, ""))->files.size(), VerInfo::kMostFiles);
 }
 
 TEST_F(FileList, TheFirstPartThatDiffersDecidesWhichVersionIsNewer) {

@@ -53,10 +53,22 @@ std::string ComparisonInfo::SizeString() const {
 }
 
 std::shared_ptr<VerInfo> VerInfo::Parse(std::string_view text) {
-    const Value document = Json::Parse(text);
+    // The entries are made as they are read, so that their text is never held whole as values.
+    ABInfo::List files;
+    const auto addFile = [&files](const Value& element) {
+        if (files.size() == kMostFiles) throw Error("it has more than {} files", kMostFiles);
+        try {
+            if (element.IsNone()) throw Error("a list holds null");
+            Json::FromValue(element, *files.emplace_back(std::make_shared<ABInfo>()));
+        } catch (const Error& error) {
+            throw Error("files: {}", error.what());
+        }
+    };
+    const Value document = Json::Parse(text, {"files", addFile, kMostBytesHeld});
     if (document["ver"].IsNone() || document["files"].IsNone()) throw Error("this is no file list");
     auto list = std::make_shared<VerInfo>();
     Json::FromValue(document, *list);
+    list->files = std::move(files);
     for (const auto& entry : list->files) {
         if (!Files::IsPlainName(entry->fileName) || !entry->fileName.ends_with(".bytes")) {
             throw Error("\"{}\" is not the name of a bundle file", entry->fileName);

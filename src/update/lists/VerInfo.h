@@ -33,8 +33,13 @@ public:
     int32_t baleGameID = 0;
     ABInfo::List files;
 
-    // Throws when the text is no list. It must have "ver" and "files", and every file name must be a plain
-    // one that ends in ".bytes".
+    // A real game's list has some thousand entries; these bounds are far above that, and keep a list that a
+    // server made up within what a phone can hold.
+    static constexpr size_t kMostFiles = 100'000;
+    static constexpr size_t kMostBytesHeld = 48 << 20;  // as the entries are counted while they are read
+
+    // Throws when the text is no list, or passes a bound. It must have "ver" and "files", and every file name
+    // must be a plain one that ends in ".bytes".
     static std::shared_ptr<VerInfo> Parse(std::string_view text);
 
     // What `local` needs from the packaged list (`isBd`) or from a remote one; nothing from none.
