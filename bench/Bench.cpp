@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <ctime>
+
+#include "base/Error.h"
 
 namespace felt::bench {
 namespace {
@@ -49,6 +52,15 @@ void Compare(std::string_view name, const Work& work, std::string_view yardstick
     }
     fmt::print("{} {}: {}; {}: {}; {:.2f}x, at most {}x\n", Verdict(figure / base, limit), name,
                Duration(figure), yardstickName, Duration(base), figure / base, limit);
+}
+
+double ProcessorSeconds(int process) {
+    clockid_t clock{};
+    timespec used{};
+    if (clock_getcpuclockid(process, &clock) != 0 || clock_gettime(clock, &used) != 0) {
+        throw Error("process {} is gone", process);
+    }
+    return used.tv_sec + used.tv_nsec * 1e-9;
 }
 
 void Report(std::string_view name, double figure, double limit, std::string_view unit) {

@@ -30,6 +30,9 @@ struct Topic {
 void Compare(std::string_view name, const Work& work, std::string_view yardstickName, const Work& yardstick,
              double limit, int repeats = 1);
 
+// The processor time that another process has used so far, in seconds. Throws once it has ended.
+double ProcessorSeconds(int process);
+
 // Prints a figure that is no time, such as a size or a count, beside its limit.
 void Report(std::string_view name, double figure, double limit, std::string_view unit);
 

@@ -52,15 +52,6 @@ const std::string kDealt = "Drag a corner";
 constexpr double kFrameSeconds = 1.0 / 30;
 constexpr double kMiB = 1 << 20;
 
-double ProcessorSeconds(pid_t process) {
-    clockid_t clock{};
-    timespec used{};
-    if (clock_getcpuclockid(process, &clock) != 0 || clock_gettime(clock, &used) != 0) {
-        throw Error("the client is gone");
-    }
-    return used.tv_sec + used.tv_nsec * 1e-9;
-}
-
 double ResidentBytes(pid_t process) {
     double mappedPages = 0, residentPages = 0;
     std::ifstream(fmt::format("/proc/{}/statm", process)) >> mappedPages >> residentPages;

@@ -31,14 +31,6 @@ std::string DraftPathFor(const std::string& path) {
     return fs::path(path).replace_filename(fmt::format("{}{}-{}", kDraftPrefix, getpid(), ++sSerial));
 }
 
-// Makes a rename last through a power cut. Not every file system can, so a failure is not one.
-void SyncFolderOf(const std::string& path) {
-    const int folder = open(fs::path(path).replace_filename(".").c_str(), O_RDONLY | O_CLOEXEC);
-    if (folder < 0) return;
-    fsync(folder);
-    close(folder);
-}
-
 // A folder where a file belongs (left by a foreign writer) gives way to it, with all that it holds. Links
 // inside are removed, never followed. Anything else at the path is replaced by the rename itself.
 bool RemoveFolderAt(const std::string& path) {
@@ -49,6 +41,13 @@ bool RemoveFolderAt(const std::string& path) {
 }
 
 }  // namespace
+
+void SyncFolderOf(const std::string& path) {
+    const int folder = open(fs::path(path).replace_filename(".").c_str(), O_RDONLY | O_CLOEXEC);
+    if (folder < 0) return;
+    fsync(folder);
+    close(folder);
+}
 
 bool IsFile(const std::string& path) {
     std::error_code ignored;
@@ -108,18 +107,18 @@ void Replacement::Write(std::string_view bytes) {
     }
 }
 
-void Replacement::Commit() {
+void Replacement::Commit(FolderSync folderSync) {
     const auto moveIn = [this] { return rename(mDraftPath.c_str(), mPath.c_str()) == 0; };
     if (fsync(mDescriptor) != 0) Fail("write", mPath);
     if (!moveIn() && !(errno == EISDIR && RemoveFolderAt(mPath) && moveIn())) Fail("write", mPath);
     mDraftPath.clear();
-    SyncFolderOf(mPath);
+    if (folderSync == FolderSync::Now) SyncFolderOf(mPath);
 }
 
-void Replace(const std::string& path, std::string_view bytes) {
+void Replace(const std::string& path, std::string_view bytes, FolderSync folderSync) {
     Replacement file(path);
     file.Write(bytes);
-    file.Commit();
+    file.Commit(folderSync);
 }
 
 void RemoveDrafts(const std::string& folder) {

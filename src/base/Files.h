@@ -15,6 +15,14 @@ std::string Read(const std::string& path);
 // Makes the folder part of a path, with its parents; nothing when there is no folder part.
 void CreateFolderFor(const std::string& path);
 
+// When a replacement outlasts a power cut: with the commit, or with the folder's next sync. The second is for
+// a file that is replaced again and again, where each one's own folder sync would be the costly half.
+enum class FolderSync { Now, Later };
+
+// Makes what was renamed in the folder of `path` last through a power cut. Not every file system can, so a
+// failure is not one.
+void SyncFolderOf(const std::string& path);
+
 // Replaces a file so that a crash at any moment leaves either the old one or the whole new one: the
 // bytes go to a file beside it, which `Commit` syncs and renames. Without a commit nothing changes.
 class Replacement {
@@ -27,7 +35,7 @@ public:
 
     void Write(std::string_view bytes);
     // Whatever stands at the path goes: a file, a link (never what it points to) or a folder.
-    void Commit();
+    void Commit(FolderSync folderSync = FolderSync::Now);
 
 private:
     std::string mPath;
@@ -36,7 +44,7 @@ private:
 };
 
 // A Replacement in one step.
-void Replace(const std::string& path, std::string_view bytes);
+void Replace(const std::string& path, std::string_view bytes, FolderSync folderSync = FolderSync::Now);
 
 // Deletes what replacements left in and below `folder` when their process was killed. For the start of a
 // run. Links to folders are not followed.

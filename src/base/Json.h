@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -25,6 +26,18 @@ namespace felt::Json {
 
 // Throws on text that is not JSON or is nested absurdly deep. A byte-order mark is skipped.
 Value Parse(std::string_view text);
+
+// A document from outside that may be long: one object, one of whose keys holds a list of many elements.
+struct LongDocument {
+    std::string listKey;
+    // Gets each element of that list as soon as it has been read, so that the list is never held whole; in
+    // the result the key holds an empty list. Only the first such key is handed on.
+    std::function<void(Value element)> each;
+    // What the values may take, counted as they are read, for those handed on too; past it, Parse throws.
+    size_t maxBytes = 0;
+};
+
+Value Parse(std::string_view text, const LongDocument& shape);
 
 // Compact, keys in their order. Bytes that are not UTF-8 become U+FFFD; an Object becomes null.
 std::string Write(const Value& value);

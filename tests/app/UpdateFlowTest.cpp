@@ -432,6 +432,48 @@ const KillRow kKills[] = {
 
 INSTANTIATE_TEST_SUITE_P(, KilledUpdate, testing::ValuesIn(kKills), kRowName);
 
+struct SaveKillRow {
+    const char* name;
+    const char* file;  // the client is killed at a rename or removal of this file
+    int at;            // the how-manieth
+    const char* when;  // "before" or "after" it
+};
+
+using KilledWhileSaving = UpdateTable<SaveKillRow>;
+
+TEST_P(KilledWhileSaving, EndsWithTheOfferedFilesAtTheNextStart) {
+    Offer(kNext, kIncrement);
+    const SaveKillRow& row = GetParam();
+    const char* sanitizer = std::getenv("ASAN_OPTIONS");
+    // The preloaded library comes before the sanitizer's, which it does not mind.
+    const std::vector<std::string> environment = {
+        "LD_PRELOAD=" + ProgramPath("felt-kill-at.so"), fmt::format("FELT_KILL_FILE={}", row.file),
+        fmt::format("FELT_KILL_AT={}", row.at), fmt::format("FELT_KILL_WHEN={}", row.when),
+        fmt::format("ASAN_OPTIONS={}:verify_asan_link_order=0", sanitizer ? sanitizer : "")};
+    const auto killed = release.Start(kAccept, {}, environment);
+    EXPECT_EQ(killed->Wait(), 128 + SIGKILL) << killed->Output();
+
+    const auto client = release.Start(kAccept);
+    ASSERT_TRUE(client->Await("runs as version")) << client->Output();
+    client->Signal(SIGTERM);
+    EXPECT_EQ(client->Wait(), 0);
+    ExpectHolds(kNext);
+}
+
+// The first start unpacks the app and saves the list once; then each download saves it, and the end once
+// more. The doubtful note is written when the downloads begin and once more when they have all arrived.
+const SaveKillRow kSaveKills[] = {
+    {"BeforeABundleIsInPlace", "duruzedeve.bytes", 2, "before"},
+    {"OnceABundleIsInPlace", "duruzedeve.bytes", 2, "after"},
+    {"BeforeTheFirstSaveAfterADownload", "1ver.txt", 2, "before"},
+    {"AfterTheFirstSaveAfterADownload", "1ver.txt", 2, "after"},
+    {"AfterTheThirdSaveAfterADownload", "1ver.txt", 4, "after"},
+    {"BeforeTheNoteForgetsTheDownloads", "doubtful.txt", 2, "before"},
+    {"OnceTheNoteHasForgottenThem", "doubtful.txt", 2, "after"},
+};
+
+INSTANTIATE_TEST_SUITE_P(, KilledWhileSaving, testing::ValuesIn(kSaveKills), kRowName);
+
 TEST_F(UpdateFlow, AVersionWhoseFilesAreAllThereIsSavedWithoutAQuestion) {
     release.Install();
     release.Publish(kNext.dotted, kNext.number);

@@ -80,15 +80,15 @@ public:
             std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     }
 
-    // The installed app, headless, playing these input lines.
-    std::unique_ptr<Process> Start(const std::string& input,
-                                   const std::vector<std::string>& flags = {}) const {
+    // The installed app, headless, playing these input lines. `environment` is as for a Process.
+    std::unique_ptr<Process> Start(const std::string& input, const std::vector<std::string>& flags = {},
+                                   const std::vector<std::string>& environment = {}) const {
         Files::Replace(Path("input.txt"), input);
         std::vector<std::string> command = {ProgramPath("felt"), "--headless",     "--app",
                                             Path("app"),         "--data",         Path("data"),
                                             "--input",           Path("input.txt")};
         command.insert(command.end(), flags.begin(), flags.end());
-        return std::make_unique<Process>(command);
+        return std::make_unique<Process>(command, environment);
     }
 
     // Runs it to its end and returns its output; throws, with that, unless it exits with 0.

@@ -1,6 +1,7 @@
 #include "update/lists/VerInfo.h"
 
 #include "base/Json.h"
+#include "base/Text.h"
 #include "support/EngineTest.h"
 #include "update/version/HotUpdateRessMgr.h"
 
@@ -34,6 +35,65 @@ TEST_F(FileList, DoesNotReadWithAForeignFileNameOrWithoutItsKeys) {
     for (const char* text : {"", "[]", "{}", R"({"ver": "1.0.0"})", R"({"ver": "1.0.0", "files": [null]})"}) {
         EXPECT_THROW(VerInfo::Parse(text), felt::Error) << text;
     }
+}
+
+// The text of a list that has been written before is made partly from what it was, and must not tell.
+TEST_F(FileList, IsWrittenAsItIsNowHoweverItChangedSinceTheLastTime) {
+    const auto list = List("1.0.0", 1, R"({"fileName": "a.bytes", "sha1": "1", "assets": ["x"]},
+        {"fileName": "b.bytes", "sha1": "2"}, {"fileName": "c.bytes", "sha1": "3"})");
+    const auto entry = [&](size_t i) { return list->files.at(i); };
+    const auto changed = [](std::shared_ptr<ABInfo> ab, auto change) {
+        change(*ab);
+        return ab;
+    };
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"saved", [&] { list->Save(changed(entry(0)->Clone(), [](ABInfo& ab) { ab.sha1 = "9"; })); }},
+        {"appended",
+         [&] {
+             list->Save(changed(std::make_shared<ABInfo>(), [](ABInfo& ab) { ab.fileName = "d.bytes"; }));
+         }},
+        {"a field", [&] { entry(1)->length = 5; }},
+        {"a flag", [&] { entry(1)->isCarry = false; }},
+        {"an asset", [&] { entry(0)->assets[0] = "y"; }},
+        {"another asset", [&] { entry(0)->assets.push_back("z"); }},
+        {"the group", [&] { entry(2)->groupName = "Lobby"; }},
+        {"the name", [&] { entry(2)->fileName = "e.bytes"; }},
+        {"removed", [&] { list->files.erase(list->files.begin()); }},
+        {"swapped", [&] { std::swap(list->files[0], list->files[1]); }},
+        {"replaced", [&] { list->files[1] = changed(entry(1)->Clone(), [](ABInfo& ab) { ab.sha1 = "8"; }); }},
+        {"the version", [&] { list->verNum = 2; }},
+        {"emptied", [&] { list->files.clear(); }},
+        {"refilled", [&] { list->files = List("1.0.0", 1, R"({"fileName": "f.bytes"})")->files; }},
+    };
+    for (const auto& [name, change] : changes) {
+        list->ToString();
+        change();
+        EXPECT_EQ(list->ToString(), Json::WriteRecord(*list)) << name;
+    }
+}
+
+// What a server sends is counted while it is read, before it is held.
+TEST_F(FileList, ThatNoGameCouldNeedDoesNotRead) {
+    const auto files = [](size_t count, const std::string& entry) {
+        std::string text = R"({"ver": "1.0.0", "files": [)";
+        for (size_t i = 0; i < count; ++i)
+            text += fmt::format(R"({}{{"fileName": "{}.bytes"{}}})", i ? "," : "", i, entry);
+        return text + "]}";
+    };
+    const std::pair<const char*, std::string> lists[] = {
+        {"one file too many", files(VerInfo::kMostFiles + 1, "")},
+        {"a file of countless assets",
+         files(1, Text::ReplaceAll(R"(, "assets": [""LIST])", "LIST",
+                                   Text::ReplaceAll(std::string(3 << 20, ','), ",", R"(,"")")))},
+        {"a key that no list has", R"({"ver": "1.0.0", "files": [], "padding": [)" +
+                                       Text::ReplaceAll(std::string(3 << 20, ','), ",", "0,") + "0]}"},
+    };
+    for (const auto& [name, text] : lists) {
+        EXPECT_THAT([&] { VerInfo::Parse(text); },
+                    testing::ThrowsMessage<felt::Error>(testing::HasSubstr("more than")))
+            << name;
+    }
+    EXPECT_EQ(VerInfo::Parse(files(VerInfo::kMostFiles, ""))->files.size(), VerInfo::kMostFiles);
 }
 
 TEST_F(FileList, TheFirstPartThatDiffersDecidesWhichVersionIsNewer) {

@@ -66,7 +66,7 @@ void AsynTask::HandleFailure(const std::shared_ptr<ITask>& task) {
 }
 
 void AsynTask::Requeue(const std::shared_ptr<ITask>& task) {
-    std::erase(mTasks, task);
+    RemoveTask(task);
     ReportItem(task);
     allSize -= WeightOf(*task);
     AddTask(task);
@@ -75,7 +75,7 @@ void AsynTask::Requeue(const std::shared_ptr<ITask>& task) {
 
 void AsynTask::Complete(const std::shared_ptr<ITask>& task) {
     // An item that is no longer listed has been counted already, by a step whose callback threw.
-    if (std::erase(mTasks, task) > 0) {
+    if (RemoveTask(task)) {
         loadSize += WeightOf(*task);
         ReportItem(task);
     }

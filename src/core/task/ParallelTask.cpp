@@ -17,7 +17,7 @@ void ParallelTask::OnUpdate() {
     for (size_t i = 0; i < mTasks.size();) {
         const auto task = mTasks[i];
         if (IsDone(*task)) {
-            std::erase(mTasks, task);
+            RemoveTask(task);
             ReportItem(task);
             continue;
         }

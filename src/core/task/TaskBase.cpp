@@ -21,8 +21,14 @@ TaskBase::~TaskBase() {
 
 void TaskBase::AddTask(const std::shared_ptr<ITask>& task) {
     if (!task) throw Error("a task runner cannot run nothing");
-    if (std::find(mTasks.begin(), mTasks.end(), task) == mTasks.end()) mTasks.push_back(task);
+    if (mListed.insert(task.get()).second) mTasks.push_back(task);
     allStaskCount = static_cast<int>(mTasks.size());
+}
+
+bool TaskBase::RemoveTask(const std::shared_ptr<ITask>& task) {
+    if (mListed.erase(task.get()) == 0) return false;
+    std::erase(mTasks, task);
+    return true;
 }
 
 void TaskBase::OnExecute() {

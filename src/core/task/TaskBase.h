@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "base/Delegate.h"
@@ -71,7 +72,10 @@ protected:
     void CallOntComplete() const;
     float ProgressByCount() const;
 
-    std::vector<std::shared_ptr<ITask>> mTasks;
+    // Takes an item off the list; false when it was not listed.
+    bool RemoveTask(const std::shared_ptr<ITask>& task);
+
+    std::vector<std::shared_ptr<ITask>> mTasks;  // changed only by AddTask and RemoveTask
 
 private:
     void JoinTimer();
@@ -83,6 +87,8 @@ private:
     bool mFailureStop;
     bool mIsRuning = false;
     bool mRetired = false;
+    std::unordered_set<const ITask*>
+        mListed;  // the items of mTasks, so that a long list grows in linear time
     // A slot that belongs to the timer and holds the runner while it runs.
     std::weak_ptr<std::shared_ptr<TaskBase>> mHold;
 };

@@ -1,5 +1,6 @@
 #include "update/lists/DoubtfulFiles.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 
@@ -13,6 +14,9 @@ namespace felt::DoubtfulFiles {
 namespace {
 
 using Names = std::set<std::string>;
+
+// Below this many, settled names wait for the end of the downloads.
+constexpr size_t kFewestForAWrite = 64;
 
 std::string NotePath() {
     return engine::Application::PersistentDataPath() + "/doubtful.txt";
@@ -29,7 +33,10 @@ Names Read() {
 }
 
 void Write(const Names& names) {
-    if (names == Read()) return;
+    const Names held = Read();
+    if (names == held) return;
+    // A name may leave only once the saves that settled it are durable, and they were renames in this folder.
+    if (!std::ranges::includes(names, held)) Files::SyncFolderOf(NotePath());
     std::string text;
     for (const std::string& name : names) text += name + '\n';
     Guarded([&] {
@@ -80,6 +87,21 @@ ABInfo::List Settle(const ABInfo::List& entries) {
     }
     Write(remaining);
     return differing;
+}
+
+void Settled::Add(std::string fileName) {
+    mNames.push_back(std::move(fileName));
+    // Each write halves what is left, so all of them together write the note about twice.
+    if (mNames.size() >= std::max(kFewestForAWrite, mNoted / 2)) Flush();
+}
+
+void Settled::Flush() {
+    if (mNames.empty()) return;
+    Names names = Read();
+    for (const std::string& name : mNames) names.erase(name);
+    Write(names);
+    mNoted -= std::min(mNoted, mNames.size());
+    mNames.clear();
 }
 
 }  // namespace felt::DoubtfulFiles

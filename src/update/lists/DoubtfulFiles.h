@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/task/ABInfo.h"
 
@@ -18,5 +19,21 @@ void AddCarried(const ABInfo::List& entries);
 
 // Those of `entries` that are noted and indeed differ from their files. All other names leave the note.
 ABInfo::List Settle(const ABInfo::List& entries);
+
+// Names whose bundles agree with the saved list again, after many downloads in a row. They leave the note in
+// a few writes rather than one each, since a name that stays only costs a later start the check of its file.
+class Settled {
+public:
+    // `noted` is how many names the downloads began with.
+    explicit Settled(size_t noted) : mNoted(noted) {}
+
+    // Call once the list that names the file's new entry has been saved.
+    void Add(std::string fileName);
+    void Flush();
+
+private:
+    std::vector<std::string> mNames;
+    size_t mNoted;
+};
 
 }  // namespace felt::DoubtfulFiles

@@ -53,10 +53,22 @@ std::string ComparisonInfo::SizeString() const {
 }
 
 std::shared_ptr<VerInfo> VerInfo::Parse(std::string_view text) {
-    const Value document = Json::Parse(text);
+    // The entries are made as they are read, so that their text is never held whole as values.
+    ABInfo::List files;
+    const auto addFile = [&files](const Value& element) {
+        if (files.size() == kMostFiles) throw Error("it has more than {} files", kMostFiles);
+        try {
+            if (element.IsNone()) throw Error("a list holds null");
+            Json::FromValue(element, *files.emplace_back(std::make_shared<ABInfo>()));
+        } catch (const Error& error) {
+            throw Error("files: {}", error.what());
+        }
+    };
+    const Value document = Json::Parse(text, {"files", addFile, kMostBytesHeld});
     if (document["ver"].IsNone() || document["files"].IsNone()) throw Error("this is no file list");
     auto list = std::make_shared<VerInfo>();
     Json::FromValue(document, *list);
+    list->files = std::move(files);
     for (const auto& entry : list->files) {
         if (!Files::IsPlainName(entry->fileName) || !entry->fileName.ends_with(".bytes")) {
             throw Error("\"{}\" is not the name of a bundle file", entry->fileName);
@@ -118,8 +130,41 @@ void VerInfo::TakeChildGameFilesOf(const VerInfo& other) {
     }
 }
 
+bool VerInfo::EntryText::Describes(const ABInfo& entry) const {
+    return length == entry.length && isCarry == entry.isCarry && fileName == entry.fileName &&
+           sha1 == entry.sha1 && groupName == entry.groupName && assets == entry.assets;
+}
+
 std::string VerInfo::ToString() const {
-    return Json::WriteRecord(*this);
+    // Everything but the entries, which go between the brackets of an empty "files" at the end.
+    Value::Map head;
+    const_cast<VerInfo&>(*this).Fields([&head](const char* key, const auto& field) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(field)>, ABInfo::List>) {
+            head.emplace_back(key, Value::List());
+        } else {
+            head.emplace_back(key, Json::ToValue(field));
+        }
+    });
+    std::string text = Json::Write(head);
+    if (!text.ends_with("[]}")) return Json::WriteRecord(*this);
+    text.resize(text.size() - 2);
+
+    mTexts.resize(files.size());
+    for (size_t i = 0; i < files.size(); ++i) {
+        if (i > 0) text += ',';
+        const ABInfo* entry = files[i].get();
+        if (!entry) {
+            text += "null";
+            continue;
+        }
+        EntryText& kept = mTexts[i];
+        if (kept.text.empty() || !kept.Describes(*entry)) {
+            kept = {entry->fileName, entry->sha1,   entry->length,    entry->groupName,
+                    entry->isCarry,  entry->assets, entry->ToString()};
+        }
+        text += kept.text;
+    }
+    return text += "]}";
 }
 
 }  // namespace felt

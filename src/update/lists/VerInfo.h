@@ -33,8 +33,13 @@ public:
     int32_t baleGameID = 0;
     ABInfo::List files;
 
-    // Throws when the text is no list. It must have "ver" and "files", and every file name must be a plain
-    // one that ends in ".bytes".
+    // A real game's list has some thousand entries; these bounds are far above that, and keep a list that a
+    // server made up within what a phone can hold.
+    static constexpr size_t kMostFiles = 100'000;
+    static constexpr size_t kMostBytesHeld = 48 << 20;  // as the entries are counted while they are read
+
+    // Throws when the text is no list, or passes a bound. It must have "ver" and "files", and every file name
+    // must be a plain one that ends in ".bytes".
     static std::shared_ptr<VerInfo> Parse(std::string_view text);
 
     // What `local` needs from the packaged list (`isBd`) or from a remote one; nothing from none.
@@ -57,6 +62,9 @@ public:
     void TakeChildGameFilesOf(const VerInfo& other);
 
     std::string FileName() const { return verName + ".txt"; }
+
+    // The same text as a plain record's writer gives. Each entry's text is kept from one call to the next,
+    // so that a list which is saved after each change to it costs little more than the change.
     std::string ToString() const;
 
     void Fields(auto&& field) {
@@ -66,6 +74,22 @@ public:
         field("baleGameID", baleGameID);
         field("files", files);
     }
+
+private:
+    // An entry as it was when its text was made; the text serves as long as the entry has not changed.
+    struct EntryText {
+        std::string fileName;
+        std::string sha1;
+        int64_t length = 0;
+        std::string groupName;
+        bool isCarry = true;
+        std::vector<std::string> assets;
+        std::string text;
+
+        bool Describes(const ABInfo& entry) const;
+    };
+
+    mutable std::vector<EntryText> mTexts;  // by position in `files`
 };
 
 }  // namespace felt

@@ -194,18 +194,20 @@ void EntranceScene::Download(const Result& result) {
     const ABInfo::List& entries = result->comparisonInfo->needDecompressionList;
     DoubtfulFiles::AddCarried(entries);
 
-    const auto record = [result](const std::shared_ptr<ABInfo>& entry) {
+    const auto settled = std::make_shared<DoubtfulFiles::Settled>(entries.size());
+    const auto record = [result, settled](const std::shared_ptr<ABInfo>& entry) {
         if (!entry->isCarry) return;
         result->localVer->Save(entry);
-        Updates().Save(*result, false, false);
-        DoubtfulFiles::Remove(entry->fileName);
+        Updates().SaveAfterFile(*result);
+        settled->Add(entry->fileName);
         Log::Debug("下载完成：" + entry->fileName);
     };
     const auto fail = [](const std::string& taskName, const std::string& info) {
         Log::Error(" 下载失败 " + taskName + "   " + info);
     };
-    const auto finish = [result] {
+    const auto finish = [result, settled] {
         SaveVersion(result, true);
+        settled->Flush();
         QueueStep(Step::RES_DETECT);
     };
     BundleRunner::Download(entries, Updates().downLoadInfo, {record, fail, finish});

@@ -180,6 +180,15 @@ std::shared_ptr<HotUpdateRessMgr::RemotelyInfo> HotUpdateRessMgr::HeldVersion() 
 }
 
 void HotUpdateRessMgr::Save(DecompressionOrDownInfo& info, bool saveVer, bool bIsDownFile) {
+    Write(info, saveVer, bIsDownFile, Files::FolderSync::Now);
+}
+
+void HotUpdateRessMgr::SaveAfterFile(DecompressionOrDownInfo& info) {
+    Write(info, false, false, Files::FolderSync::Later);
+}
+
+void HotUpdateRessMgr::Write(DecompressionOrDownInfo& info, bool saveVer, bool bIsDownFile,
+                             Files::FolderSync folderSync) {
     const bool isFirst = info.comparisonInfo && info.comparisonInfo->flag == HotUpdateType::First;
     const auto local = info.localVer;
     const auto other = info.remoteVer;
@@ -199,7 +208,7 @@ void HotUpdateRessMgr::Save(DecompressionOrDownInfo& info, bool saveVer, bool bI
     } else if (isFirst) {
         info.localVer = other;
     }
-    Files::Replace(PersistentPath(local->FileName()), info.localVer->ToString());
+    Files::Replace(PersistentPath(local->FileName()), info.localVer->ToString(), folderSync);
 }
 
 void HotUpdateRessMgr::HotUpdateDick(int32_t type, PhpUpdateGameType updateType, int64_t uid) {

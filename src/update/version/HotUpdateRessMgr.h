@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "base/Files.h"
+
 #include "update/lists/VerInfo.h"
 #include "update/version/RemotelyVersionInfo.h"
 
@@ -97,6 +99,11 @@ public:
     // other list's version, and with `bIsDownFile` too the number of `downLoadInfo`.
     void Save(DecompressionOrDownInfo& info, bool saveVer, bool bIsDownFile);
 
+    // The save after each file of a download, as Save without a version. The list outlasts a power cut from
+    // the folder's next sync on: the next file's, which must be durable before the list names that file
+    // anyway, or the one before a doubtful note forgets it.
+    void SaveAfterFile(DecompressionOrDownInfo& info);
+
     // Sends an update report.
     void HotUpdateDick(int32_t type, PhpUpdateGameType updateType, int64_t uid = 0);
 
@@ -122,6 +129,8 @@ private:
                         const Action& callBack);
     bool ReadReply(const std::string& text);
     bool ApplyAddresses();
+
+    void Write(DecompressionOrDownInfo& info, bool saveVer, bool bIsDownFile, Files::FolderSync folderSync);
 
     void AdoptEntries(const VerInfo& stored);
     void FetchRemoteList(Offer offer);
