@@ -79,7 +79,7 @@ void HotUpdateRessMgr::GetDecompressionTaskList(std::shared_ptr<VerInfo> localVe
         if (Succeeded(answer)) CompareWithPackaged(*result, answer->Bytes());
         if (callBack) callBack(result);
     };
-    ComUtil::WWWLoad(address, compare, kFileList);
+    ComUtil::Load(address, compare, kFileList);
 }
 
 void HotUpdateRessMgr::RenewHeldList(Action done) {
@@ -88,7 +88,7 @@ void HotUpdateRessMgr::RenewHeldList(Action done) {
         if (stored && !stored->files.empty()) Guarded([&] { AdoptEntries(*stored); });
         done();
     };
-    ComUtil::WWWLoad(HeldVersion()->ResUrl() + "/" + verInfo->FileName(), adopt, kFileList);
+    ComUtil::Load(HeldVersion()->ResUrl() + "/" + verInfo->FileName(), adopt, kFileList);
 }
 
 void HotUpdateRessMgr::AdoptEntries(const VerInfo& stored) {
@@ -130,7 +130,7 @@ void HotUpdateRessMgr::FetchRemoteList(Offer offer) {
         if (!offer.goAhead) return;
         updateGameType == UpdateGameType::WholePackage ? OfferWholePackage(offer) : OfferDownload(offer);
     };
-    ComUtil::WWWLoad(root + "/" + offer.result->localVer->FileName(), compare, kFileList);
+    ComUtil::Load(root + "/" + offer.result->localVer->FileName(), compare, kFileList);
 }
 
 void HotUpdateRessMgr::AskToFetchAgain(Offer offer) {
