@@ -53,8 +53,8 @@ bool IsFolder(const std::string& path) {
 
 namespace {
 
-// A NUL would end the path early, and name another file than the one asked for.
-int OpenToRead(const std::string& path) {
+// A NUL would end the path early, and name another file than the one asked for. `size` is the one stated.
+int OpenToRead(const std::string& path, uint64_t& size) {
     if (path.find('\0') != std::string::npos) {
         throw Error("cannot read {}: the path holds a NUL",
                     Text::ReplaceAll(path, std::string(1, '\0'), "\\0"));
@@ -66,6 +66,7 @@ int OpenToRead(const std::string& path) {
         close(file);
         throw Error("cannot read {}: not a file", path);
     }
+    size = static_cast<uint64_t>(status.st_size);
     return file;
 }
 
@@ -84,23 +85,20 @@ void ReadBlocks(const std::string& path, int file, const std::function<void(std:
 }  // namespace
 
 std::string Read(const std::string& path) {
-    const int file = OpenToRead(path);
+    uint64_t size = 0;
+    const int file = OpenToRead(path, size);
     const ScopeExit closeFile([&] { close(file); });
-    struct stat status {};
-    fstat(file, &status);
     std::string bytes;
-    bytes.reserve(static_cast<size_t>(status.st_size));
+    bytes.reserve(static_cast<size_t>(size));
     ReadBlocks(path, file, [&bytes](std::string_view block) { bytes.append(block); });
     return bytes;
 }
 
 void Read(const std::string& path, uint64_t maxBytes, const std::function<void(std::string_view)>& piece) {
-    const int file = OpenToRead(path);
+    uint64_t size = 0;
+    const int file = OpenToRead(path, size);
     const ScopeExit closeFile([&] { close(file); });
-    struct stat status {};
-    fstat(file, &status);
-    if (static_cast<uint64_t>(status.st_size) > maxBytes)
-        throw TooLarge("{} is larger than {} bytes", path, maxBytes);
+    if (size > maxBytes) throw TooLarge("{} is larger than {} bytes", path, maxBytes);
     uint64_t total = 0;
     ReadBlocks(path, file, [&](std::string_view block) {
         if (block.size() > maxBytes - total) throw TooLarge("{} is larger than {} bytes", path, maxBytes);

@@ -87,6 +87,7 @@ TEST_F(DownloadThreads, ABodyOrABundleLargerThanTheEntryAllowsForIsCutOffAndFail
 
 // Bytes that keep moving never meet the stall rule, so a download has a deadline that its length sets.
 TEST_F(DownloadThreads, ABundleThatTricklesFailsOnceItsLengthAllowsNoMoreTime) {
+    entry->length = 64 << 10;  // so that every byte or two shows in the task's progress
     const LargeReplies peer([&](const std::string&) {
         return LargeReplies::Body{.start = container,
                                   .repeated = "x",
@@ -97,11 +98,11 @@ TEST_F(DownloadThreads, ABundleThatTricklesFailsOnceItsLengthAllowsNoMoreTime) {
     const auto task = std::make_shared<DownLoadTask>(entry, version);
     task->OnExecute();
 
-    // A step well inside the stall rule, after which at least one more byte has come.
+    // A step well inside the stall rule, once the client has seen another byte come.
     constexpr double kStep = engine::Http::kStallSeconds / 10;
     const auto step = [&] {
-        const uint64_t sent = peer.LargeBytesSent();
-        ASSERT_TRUE(RunUntil([&] { return peer.LargeBytesSent() > sent + 1; }));
+        const int64_t seen = task->LoadSize();
+        ASSERT_TRUE(RunUntil([&] { return task->IsFailure() || task->LoadSize() > seen; }));
         engine::Time::Skip(kStep);
         RunFrames();
     };
