@@ -169,8 +169,9 @@ void Initialization::StartChores() {
 void Initialization::RequestPublicIP() {
     if (CurRequestNum > ReqPublicIPLimit || AppConst::IpInfoUrl().empty()) return;
     ++CurRequestNum;
-    ComUtil::WWWGet(AppConst::IpInfoUrl(), Bind(this, &Initialization::OnPublicIP), ComUtil::kWebTimeout,
-                    kPublicIpReply);
+    ComUtil::RequestText(AppConst::IpInfoUrl(), nullptr,
+                         ComUtil::WithoutError(Bind(this, &Initialization::OnPublicIP)), ComUtil::kWebTimeout,
+                         kPublicIpReply);
 }
 
 void Initialization::OnPublicIP(const std::string& reply) {

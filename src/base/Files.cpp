@@ -12,6 +12,7 @@
 
 #include "base/Error.h"
 #include "base/ScopeExit.h"
+#include "base/Text.h"
 
 namespace felt::Files {
 namespace {
@@ -59,26 +60,60 @@ bool IsFolder(const std::string& path) {
     return fs::is_directory(path, ignored);
 }
 
-std::string Read(const std::string& path) {
+namespace {
+
+// A NUL would end the path early, and name another file than the one asked for. `size` is the one stated.
+int OpenToRead(const std::string& path, uint64_t& size) {
+    if (path.find('\0') != std::string::npos) {
+        throw Error("cannot read {}: the path holds a NUL",
+                    Text::ReplaceAll(path, std::string(1, '\0'), "\\0"));
+    }
     const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (file < 0) Fail("read", path);
-    const ScopeExit closeFile([&] { close(file); });
-
     struct stat status {};
     if (fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) {
+        close(file);
         throw Error("cannot read {}: not a file", path);
     }
+    size = static_cast<uint64_t>(status.st_size);
+    return file;
+}
 
-    // The size is only a hint: a log grows meanwhile, and the kernel's files state none.
-    std::string bytes;
-    bytes.reserve(static_cast<size_t>(status.st_size));
+// Hands the file to `take` a block at a time, until its end. The size it states is only a hint: a log grows
+// meanwhile, and the kernel's files state none, or none that they keep to.
+void ReadBlocks(const std::string& path, int file, const std::function<void(std::string_view)>& take) {
     char block[64 * 1024];
     for (;;) {
         const ssize_t count = read(file, block, sizeof block);
-        if (count == 0) return bytes;
-        if (count > 0) bytes.append(block, static_cast<size_t>(count));
+        if (count == 0) return;
+        if (count > 0) take({block, static_cast<size_t>(count)});
         if (count < 0 && errno != EINTR) Fail("read", path);
     }
+}
+
+}  // namespace
+
+std::string Read(const std::string& path) {
+    uint64_t size = 0;
+    const int file = OpenToRead(path, size);
+    const ScopeExit closeFile([&] { close(file); });
+    std::string bytes;
+    bytes.reserve(static_cast<size_t>(size));
+    ReadBlocks(path, file, [&bytes](std::string_view block) { bytes.append(block); });
+    return bytes;
+}
+
+void Read(const std::string& path, uint64_t maxBytes, const std::function<void(std::string_view)>& piece) {
+    uint64_t size = 0;
+    const int file = OpenToRead(path, size);
+    const ScopeExit closeFile([&] { close(file); });
+    if (size > maxBytes) throw TooLarge("{} is larger than {} bytes", path, maxBytes);
+    uint64_t total = 0;
+    ReadBlocks(path, file, [&](std::string_view block) {
+        if (block.size() > maxBytes - total) throw TooLarge("{} is larger than {} bytes", path, maxBytes);
+        total += block.size();
+        piece(block);
+    });
 }
 
 void CreateFolderFor(const std::string& path) {

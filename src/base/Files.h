@@ -1,7 +1,11 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
+
+#include "base/Error.h"
 
 // The few ways in which Felt touches files. Failures are exceptions that name the path. Any thread.
 namespace felt::Files {
@@ -9,8 +13,18 @@ namespace felt::Files {
 bool IsFile(const std::string& path);
 bool IsFolder(const std::string& path);
 
-// The whole of a regular file.
+// The whole of a regular file. A path that holds a NUL names none.
 std::string Read(const std::string& path);
+
+// What the Read below throws for a file that passes its bound.
+class TooLarge : public Error {
+public:
+    using Error::Error;
+};
+
+// The same, handed to `piece` as it is read. A file that states a size above `maxBytes` is refused before
+// any piece, and one that passes it while it is read, whatever size it stated, as soon as it does.
+void Read(const std::string& path, uint64_t maxBytes, const std::function<void(std::string_view)>& piece);
 
 // Makes the folder part of a path, with its parents; nothing when there is no folder part.
 void CreateFolderFor(const std::string& path);

@@ -88,9 +88,10 @@ void DickDataMgr::SendDickData(int32_t type, int64_t, const std::string& param) 
                             ping ? std::optional(ping->milliseconds) : std::nullopt,
                             param};
         const std::string url = report.Url();
-        ComUtil::WebRequestText(
-            url, nullptr, [](const std::string& reply) { Log::Debug("--->>>SendDickData返回==" + reply); },
-            ComUtil::kTrackingReply);
+        const auto logReply = [](const std::string& reply, const std::string&) {
+            Log::Debug("--->>>SendDickData返回==" + reply);
+        };
+        ComUtil::RequestText(url, nullptr, logReply, ComUtil::kWebTimeout, ComUtil::kTrackingReply);
         Log::LogFormat("--->>>SendDickData|dickUrl={0}", url);
     });
 }

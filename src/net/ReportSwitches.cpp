@@ -64,7 +64,8 @@ void ApplySwitches(const std::string& reply) {
 void SetIsPing() {
     const std::string url = GameCfgMgr::Instance()->RequireLocalCfg().WebApiUrl(PingOpenUrl);
     Log::Debug("发送获取ping开关请求" + url);
-    ComUtil::WebRequestText(url, nullptr, ApplySwitches, kSwitchReply);
+    ComUtil::RequestText(url, nullptr, ComUtil::WithoutError(ApplySwitches), ComUtil::kWebTimeout,
+                         kSwitchReply);
 }
 
 }  // namespace felt::AppConst

@@ -18,27 +18,12 @@ using namespace engine;
 
 namespace {
 
-using RequestCallback = std::function<void(const std::shared_ptr<WebRequest>&)>;
 using OptionalText = std::optional<std::string>;
 
 constexpr int kLoadPolls = 20;
 
 void Start(Routine routine) {
     if (ResMgr* host = ResMgr::Instance()) host->StartRoutine(std::move(routine));
-}
-
-void RequestText(const std::string& url, std::shared_ptr<WebForm> form, TextAndErrorCallback callBack,
-                 int timeout, ReplyLimit limit) {
-    const auto deliver = [callBack = std::move(callBack)](const OptionalText& text,
-                                                          const std::string& error) {
-        if (callBack) callBack(*text, error);
-    };
-    Start(SendRequest(url, std::move(form), deliver, kHttpTEXT, timeout, limit));
-}
-
-TextAndErrorCallback WithoutError(TextCallback callBack) {
-    if (!callBack) return nullptr;
-    return [callBack = std::move(callBack)](const std::string& text, const std::string&) { callBack(text); };
 }
 
 void LogFailure(const WebRequest& request) {
@@ -76,7 +61,7 @@ Routine SendCookieSigned(std::string url, std::function<void(const OptionalText&
     if (callBack) callBack(result);
 }
 
-Routine Poll(std::shared_ptr<WebRequest> request, RequestCallback callBack) {
+Routine Poll(std::shared_ptr<WebRequest> request, LoadCallback callBack) {
     for (int budget = kLoadPolls; request && !request->IsDone();) {
         co_await WaitSeconds(1);
         if (--budget == 0 && request->Error().empty()) request = nullptr;
@@ -132,13 +117,22 @@ Routine SendRequest(std::string url, std::shared_ptr<WebForm> form,
     if (callBack) callBack(data, request->Error());
 }
 
-void WebRequestText(const std::string& url, std::shared_ptr<WebForm> form, TextCallback callBack) {
-    WebRequestText(url, std::move(form), std::move(callBack), kWebApiReply);
+void RequestText(const std::string& url, std::shared_ptr<WebForm> form, TextAndErrorCallback callBack,
+                 int timeout, ReplyLimit limit) {
+    const auto deliver = [callBack = std::move(callBack)](const OptionalText& text,
+                                                          const std::string& error) {
+        if (callBack) callBack(*text, error);
+    };
+    Start(SendRequest(url, std::move(form), deliver, kHttpTEXT, timeout, limit));
 }
 
-void WebRequestText(const std::string& url, std::shared_ptr<WebForm> form, TextCallback callBack,
-                    ReplyLimit limit) {
-    RequestText(url, std::move(form), WithoutError(std::move(callBack)), kWebTimeout, limit);
+TextAndErrorCallback WithoutError(TextCallback callBack) {
+    if (!callBack) return nullptr;
+    return [callBack = std::move(callBack)](const std::string& text, const std::string&) { callBack(text); };
+}
+
+void WebRequestText(const std::string& url, std::shared_ptr<WebForm> form, TextCallback callBack) {
+    RequestText(url, std::move(form), WithoutError(std::move(callBack)), kWebTimeout, kWebApiReply);
 }
 
 void SendPost(const std::string& url, std::shared_ptr<WebForm> form, const std::string& messageKey) {
@@ -152,30 +146,22 @@ void SendPostByUrl(const std::string& url, TextCallback callBack) {
 }
 
 void WWWGet(const std::string& url, TextCallback callBack, int timeout) {
-    WWWGet(url, std::move(callBack), timeout, kWebApiReply);
-}
-
-void WWWGet(const std::string& url, TextCallback callBack, int timeout, ReplyLimit limit) {
-    RequestText(url, nullptr, WithoutError(std::move(callBack)), timeout, limit);
+    RequestText(url, nullptr, WithoutError(std::move(callBack)), timeout, kWebApiReply);
 }
 
 void WWWRequsetGet(const std::string& url, TextAndErrorCallback callBack, int timeout) {
-    WWWRequsetGet(url, std::move(callBack), timeout, kWebApiReply);
-}
-
-void WWWRequsetGet(const std::string& url, TextAndErrorCallback callBack, int timeout, ReplyLimit limit) {
-    RequestText(url, nullptr, std::move(callBack), timeout, limit);
+    RequestText(url, nullptr, std::move(callBack), timeout, kWebApiReply);
 }
 
 void WWWGetAndSign(const std::string& url, std::function<void(const OptionalText&)> callBack) {
     Start(SendCookieSigned(url, std::move(callBack)));
 }
 
-void WWWLoad(const std::string& url, RequestCallback callBack) {
-    WWWLoad(url, std::move(callBack), {Http::kMaxBodyBytes});
+void WWWLoad(const std::string& url, LoadCallback callBack) {
+    Load(url, std::move(callBack), kWebApiReply);
 }
 
-void WWWLoad(const std::string& url, RequestCallback callBack, ReplyLimit limit) {
+void Load(const std::string& url, LoadCallback callBack, ReplyLimit limit) {
     auto request = WebRequest::Get(url);
     request->SetBodyLimit(limit.bytes);
     request->Send();

@@ -22,9 +22,13 @@ struct ReplyLimit {
     uint64_t bytes;
 };
 
-// For the replies of the web API that the scripts ask for, whose kind only they know: far above any answer
-// of the game's API, and small enough that a hostile one cannot swell the app.
+// For what the scripts ask for, of the web API or of any address, whose kind only they know: far above any
+// answer of the game's API, and small enough that a hostile one cannot swell the app.
 constexpr ReplyLimit kWebApiReply{32 << 20};
+
+// The app's own packaged files, which it reads whole: a bundle of many pictures, but never one of a hostile
+// peer's making.
+constexpr ReplyLimit kPackagedFile{256 << 20};
 
 // The answers to event reports and to uploads, which are only logged or hold a name or two.
 constexpr ReplyLimit kTrackingReply{64 << 10};
@@ -44,16 +48,19 @@ engine::Routine SendRequest(
     std::function<void(const std::optional<std::string>& data, const std::string& error)> callBack,
     std::string datatype, int timeout, ReplyLimit limit = kWebApiReply);
 
-// Each of these starts SendRequest for text, whose reply is of the kind given, or else one for the scripts.
+// Each of these starts SendRequest for text, as the scripts ask for it.
 void WebRequestText(const std::string& url, std::shared_ptr<engine::WebForm> form = nullptr,
                     TextCallback callBack = nullptr);
-void WebRequestText(const std::string& url, std::shared_ptr<engine::WebForm> form, TextCallback callBack,
-                    ReplyLimit limit);
 void SendPostByUrl(const std::string& url, TextCallback callBack);
 void WWWGet(const std::string& url, TextCallback callBack, int timeout = kWebTimeout);
-void WWWGet(const std::string& url, TextCallback callBack, int timeout, ReplyLimit limit);
 void WWWRequsetGet(const std::string& url, TextAndErrorCallback callBack, int timeout = kWebTimeout);
-void WWWRequsetGet(const std::string& url, TextAndErrorCallback callBack, int timeout, ReplyLimit limit);
+
+// What the functions above start, for the framework's own requests, whose replies are of a kind it knows.
+void RequestText(const std::string& url, std::shared_ptr<engine::WebForm> form, TextAndErrorCallback callBack,
+                 int timeout, ReplyLimit limit);
+
+// Passes on the text alone; null for null.
+TextAndErrorCallback WithoutError(TextCallback callBack);
 
 // The text goes to the scripts as the event `messageKey` on NetworkManager.
 void SendPost(const std::string& url, std::shared_ptr<engine::WebForm> form, const std::string& messageKey);
@@ -62,12 +69,13 @@ void SendPost(const std::string& url, std::shared_ptr<engine::WebForm> form, con
 // malformed query is logged and gets no answer.
 void WWWGetAndSign(const std::string& url, std::function<void(const std::optional<std::string>&)> callBack);
 
-// Loads any address, unsigned, and looks once a second. `callBack` gets the finished request, which may hold
-// an error, or null after 20 s. For a local file it runs at once. Without a limit, any body up to 1 GiB does.
-void WWWLoad(const std::string& url,
-             std::function<void(const std::shared_ptr<engine::WebRequest>&)> callBack);
-void WWWLoad(const std::string& url, std::function<void(const std::shared_ptr<engine::WebRequest>&)> callBack,
-             ReplyLimit limit);
+// Loads any address, unsigned, for the scripts, and looks once a second. `callBack` gets the finished
+// request, which may hold an error, or null after 20 s. For a local file it runs at once.
+using LoadCallback = std::function<void(const std::shared_ptr<engine::WebRequest>&)>;
+void WWWLoad(const std::string& url, LoadCallback callBack);
+
+// What WWWLoad starts, for the framework's own loads, whose replies are of a kind it knows.
+void Load(const std::string& url, LoadCallback callBack, ReplyLimit limit);
 
 // A GET that blocks; empty on failure. `encoding` is a name such as "utf-8" or "gb2312". Any thread.
 std::string HTTPGetData(const std::string& url, const std::string& encoding = "utf-8");

@@ -86,12 +86,13 @@ void Upload(const Destination& to, const std::string& png, ReplyCallback onReply
     form->AddField("imgtype", std::to_string(to.imgetype));
     form->AddField("imgindex", std::to_string(to.imgindex));
     form->AddBinaryData("image", png, "image.png", "image/png");
-    WebRequestText(to.url, form, std::move(onReply), kUploadAnswer);
+    RequestText(to.url, form, WithoutError(std::move(onReply)), kWebTimeout, kUploadAnswer);
 }
 
 Routine LoadFileImage(std::string filePath, TextureCallback callback) {
     if (!filePath.empty()) Log::Debug("LoadFileImage|filePath====" + filePath);
     const auto request = WebRequest::Get("file://" + filePath);
+    request->SetBodyLimit(kPicture.bytes);
     co_await request->SendAndWait();
 
     std::shared_ptr<Texture> texture;

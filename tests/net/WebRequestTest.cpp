@@ -77,6 +77,22 @@ TEST_F(WebRequestThreads, ALocalFileHasFinishedAtOnce) {
     EXPECT_THAT(WebRequest::Load(folder / "missing")->Error(), HasSubstr("missing"));
 }
 
+// A file of the kernel's states no size and may run on without end; a NUL would cut a path short.
+TEST_F(WebRequestThreads, ALocalFileIsCountedAsItIsReadAndAPathWithANulNamesNone) {
+    const auto endless = WebRequest::Get("file:///proc/self/pagemap");
+    endless->SetBodyLimit(1 << 20);
+    endless->Send();
+    EXPECT_EQ(endless->Error(), "Reply larger than 1048576 bytes");
+    EXPECT_EQ(Logged("Stopped the reply of file:///proc/self/pagemap: it passed its limit of 1048576 bytes"),
+              1);
+
+    const std::string path = folder.Write("here", "x");
+    for (const std::string& address :
+         {path + std::string("\0/more", 6), "file://" + path + "%00/more", "file://" + path + "%00"}) {
+        EXPECT_THAT(WebRequest::Load(address)->Error(), HasSubstr("the path holds a NUL")) << address;
+    }
+}
+
 TEST_F(WebRequestThreads, ABodyPastItsLimitFailsFromAServerOrADisk) {
     const std::string local = "file://" + folder.Write("local", body);
     for (const std::string& address : {url, local}) {
@@ -100,7 +116,9 @@ TEST_F(WebRequestThreads, ABodyPastItsLimitFailsFromAServerOrADisk) {
 
 TEST_F(WebRequestThreads, ABodyThatRunsOnIsCutOffWhenItPassesItsLimit) {
     const LargeReplies peer([](const std::string&) {
-        return LargeReplies::Body{.repeated = "0,", .length = uint64_t{512} << 20, .announced = false};
+        return LargeReplies::Body{.repeated = "0,",
+                                  .length = uint64_t{512} << 20,
+                                  .framing = LargeReplies::Body::Framing::UntilClosed};
     });
     const auto request = WebRequest::Get(peer.Url() + "/reply?sign=secret#part");
     request->SetBodyLimit(1 << 20);

@@ -32,9 +32,20 @@ bool SendAll(int connection, std::string_view bytes) {
     return true;
 }
 
-std::string Head(std::optional<uint64_t> length) {
-    const std::string announced = length ? fmt::format("Content-Length: {}\r\n", *length) : "";
-    return "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n" + announced + "Connection: close\r\n\r\n";
+std::string Head(std::string_view framing) {
+    return fmt::format("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n{}Connection: close\r\n\r\n", framing);
+}
+
+std::string Head(const LargeReplies::Body& body) {
+    using enum LargeReplies::Body::Framing;
+    switch (body.framing) {
+        case Announced:
+            return Head(fmt::format("Content-Length: {}\r\n", body.length));
+        case Chunked:
+            return Head("Transfer-Encoding: chunked\r\n");
+        default:
+            return Head("");
+    }
 }
 
 // The request line's target, or empty when the client sent no whole head.
@@ -55,7 +66,8 @@ std::string ReadTarget(int connection) {
 
 // The bytes of a large body from `offset` on, at most one piece of them.
 std::string Piece(const LargeReplies::Body& body, uint64_t offset) {
-    const auto count = static_cast<size_t>(std::min<uint64_t>(kPieceBytes, body.length - offset));
+    const size_t most = body.pauseMilliseconds > 0 ? 1 : kPieceBytes;
+    const auto count = static_cast<size_t>(std::min<uint64_t>(most, body.length - offset));
     std::string piece;
     piece.reserve(count);
     for (uint64_t at = offset; piece.size() < count; ++at) {
@@ -108,18 +120,23 @@ void LargeReplies::Serve(int connection) {
     if (target.empty()) return;
     const auto answer = mAnswer(target);
     if (const auto* text = std::get_if<std::string>(&answer)) {
-        SendAll(connection, Head(text->size()) + *text);
+        SendAll(connection, Head(fmt::format("Content-Length: {}\r\n", text->size())) + *text);
         return;
     }
     const Body& body = std::get<Body>(answer);
-    if (!SendAll(connection, Head(body.announced ? std::optional(body.length) : std::nullopt))) return;
+    if (!SendAll(connection, Head(body))) return;
 
+    const bool chunked = body.framing == Body::Framing::Chunked;
     for (uint64_t sent = 0; sent < body.length && !mStopping;) {
+        if (body.pauseMilliseconds > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(body.pauseMilliseconds));
         const std::string piece = Piece(body, sent);
-        if (!SendAll(connection, piece)) return;
+        if (!SendAll(connection, chunked ? fmt::format("{:x}\r\n{}\r\n", piece.size(), piece) : piece))
+            return;
         mLargeBytesSent += piece.size();
         sent += piece.size();
     }
+    if (chunked) SendAll(connection, "0\r\n\r\n");
 }
 
 }  // namespace felt::test

@@ -15,12 +15,16 @@ namespace felt::test {
 class LargeReplies {
 public:
     // `start`, then `repeated` over and over, `length` bytes in all, which a Content-Length announces unless
-    // the body is to run on until the connection closes.
+    // the body is to run on until the connection closes, or comes in chunks. A trickle sends one byte at a
+    // time, each `pauseMilliseconds` after the last.
     struct Body {
+        enum class Framing { Announced, UntilClosed, Chunked };
+
         std::string start;
         std::string repeated;
         uint64_t length = 0;
-        bool announced = true;
+        Framing framing = Framing::Announced;
+        int pauseMilliseconds = 0;
     };
 
     // Gets the target of each request (path and query); a plain text is sent as it is.

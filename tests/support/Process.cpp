@@ -56,7 +56,11 @@ Process::~Process() {
 }
 
 bool Process::Await(std::string_view text) {
-    const double deadline = engine::Time::Realtime() + kPatience;
+    return Await(text, kPatience);
+}
+
+bool Process::Await(std::string_view text, double seconds) {
+    const double deadline = engine::Time::Realtime() + seconds;
     while (!Text::Contains(mOutput, text)) {
         if (!ReadMore(deadline)) return false;
     }
@@ -88,8 +92,12 @@ void Process::Signal(int number) {
 }
 
 int Process::Wait() {
+    return Wait(kPatience);
+}
+
+int Process::Wait(double seconds) {
     if (mStatus >= 0) return mStatus;
-    const double deadline = engine::Time::Realtime() + kPatience;
+    const double deadline = engine::Time::Realtime() + seconds;
     while (ReadMore(deadline)) {
     }
     if (engine::Time::Realtime() >= deadline) Signal(SIGKILL);

@@ -21,8 +21,9 @@ public:
     Process& operator=(const Process&) = delete;
     ~Process();
 
-    // False when the program ends, or a long while passes, without printing `text`.
+    // False when the program ends, or a long while (or `seconds`) passes, without printing `text`.
     [[nodiscard]] bool Await(std::string_view text);
+    [[nodiscard]] bool Await(std::string_view text, double seconds);
 
     // The first of `texts` in what the program prints, once one appears within `patience` seconds; empty
     // when the program ends, or the time passes, first.
@@ -33,8 +34,10 @@ public:
 
     void Signal(int number);
 
-    // The exit status, or 128 plus the signal that ended it. A program that does not end is killed.
+    // The exit status, or 128 plus the signal that ended it. A program that does not end in a long while (or
+    // in `seconds`) is killed.
     int Wait();
+    int Wait(double seconds);
 
     // What Await and Wait have read so far.
     const std::string& Output() const { return mOutput; }

@@ -4,7 +4,10 @@
 #include "base/Files.h"
 #include "base/Text.h"
 #include "core/SceneMgr.h"
+#include "engine/frame/Time.h"
+#include "engine/web/Http.h"
 #include "resources/CompressHelper.h"
+#include "support/LargeReplies.h"
 #include "support/WebTest.h"
 #include "update/LocalConfig.h"
 #include "update/tasks/BundleRunner.h"
@@ -80,6 +83,39 @@ TEST_F(DownloadThreads, ABodyOrABundleLargerThanTheEntryAllowsForIsCutOffAndFail
     EXPECT_FALSE(Attempt(std::make_shared<DownLoadTask>(entry, version)));
     EXPECT_EQ(OnDevice(), "old");
     EXPECT_EQ(Logged("the LZMA container is too large"), 1);
+}
+
+// Bytes that keep moving never meet the stall rule, so a download has a deadline that its length sets.
+TEST_F(DownloadThreads, ABundleThatTricklesFailsOnceItsLengthAllowsNoMoreTime) {
+    entry->length = 64 << 10;  // so that every byte or two shows in the task's progress
+    const LargeReplies peer([&](const std::string&) {
+        return LargeReplies::Body{.start = container,
+                                  .repeated = "x",
+                                  .length = DownLoadTask::MaxContainerBytes(*entry),
+                                  .pauseMilliseconds = 5};
+    });
+    LocalConfig().OSSROOT = peer.Url() + "/storage";
+    const auto task = std::make_shared<DownLoadTask>(entry, version);
+    task->OnExecute();
+
+    // A step well inside the stall rule, once the client has seen another byte come.
+    constexpr double kStep = engine::Http::kStallSeconds / 10;
+    const auto step = [&] {
+        const int64_t seen = task->LoadSize();
+        ASSERT_TRUE(RunUntil([&] { return task->IsFailure() || task->LoadSize() > seen; }));
+        engine::Time::Skip(kStep);
+        RunFrames();
+    };
+    const double deadline = DownLoadTask::MaxSeconds(*entry);
+    for (double waited = kStep; waited < deadline - kStep; waited += kStep) {
+        step();
+        ASSERT_FALSE(task->IsFinished() || task->IsFailure()) << waited;
+    }
+    for (int more = 0; more < 3 && !task->IsFailure(); ++more) step();
+    ASSERT_TRUE(RunUntil([&] { return task->IsFailure(); }));
+    EXPECT_EQ(OnDevice(), "old");
+    EXPECT_EQ(Logged(fmt::format("it took longer than the {:.0f} s that its length allows", deadline)), 1);
+    EXPECT_EQ(Logged("出错:Request timeout"), 1);
 }
 
 TEST_F(DownloadThreads, TheSixthAttemptAsksTheSpareStorageAndOnlyItCountsAsArrived) {

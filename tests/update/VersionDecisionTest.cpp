@@ -88,7 +88,8 @@ TEST_F(VersionDecision, APermissionNamesWhitelists) {
 
 TEST_F(VersionDecision, AppliesTheLastServerNodeAndNothingOfAReplyWithoutAddresses) {
     EXPECT_EQ(updates.ParseVersionInfo(R"({"address_list": {"port": 1}, "server_node_list": [{"port": 2},
-        {"ip": "127.0.0.3", "port": 3, "resource_address": "r", "url_address": "u", "android_address": "a"}]})"),
+        {"ip": "127.0.0.3", "port": 3, "resource_address": "http://r", "url_address": "https://u",
+         "android_address": "HTTP://a/x.apk"}]})"),
               0);
     for (const char* text : {"", "<html>", "{}", R"({"address_list": null})", R"({"version_list": 3})"}) {
         EXPECT_EQ(updates.ParseVersionInfo(text), -1) << text;
@@ -96,9 +97,33 @@ TEST_F(VersionDecision, AppliesTheLastServerNodeAndNothingOfAReplyWithoutAddress
 
     const LocalGameCfgData& config = LocalConfig();
     EXPECT_EQ(std::tie(config.IP, config.port, config.OSSROOT, config.Url, config.FullPackUrl),
-              std::make_tuple("127.0.0.3", 3, "r", "u", "a"));
+              std::make_tuple("127.0.0.3", 3, "http://r", "https://u", "HTTP://a/x.apk"));
     EXPECT_EQ(engine::Prefs::GetString("CfgIP"), "127.0.0.3");
     EXPECT_EQ(engine::Prefs::GetInt("CfgPort"), 3);
+}
+
+// The client would read any other kind of address from its own files, or cut it short at a NUL.
+TEST_F(VersionDecision, AReplyWithAnAddressThatIsNoWebAddressIsUnusable) {
+    const std::string addresses[] = {"file:///proc/self/pagemap%00",
+                                     "file:///etc/passwd",
+                                     "/proc/self/pagemap",
+                                     "relative",
+                                     "ftp://127.0.0.1/s",
+                                     "http://127.0.0.1/a%00b",
+                                     "https://127.0.0.1/%00",
+                                     std::string("http://127.0.0.1/a\0b", 20),
+                                     "http://127.0.0.1/a\r\nb"};
+    for (const char* field : {"resource_address", "url_address", "android_address", "ios_address"}) {
+        for (const std::string& address : addresses) {
+            Value set = Value::Map{{"port", 7}, {"resource_address", "http://127.0.0.1/s"}};
+            set.Set(field, address);
+            const std::string text = Json::Write(Value::Map{{"server_node_list", Value::List{set}}});
+            EXPECT_EQ(updates.ParseVersionInfo(text), -1) << text;
+            EXPECT_NE(LocalConfig().port, 7) << text;
+        }
+    }
+    EXPECT_EQ(Logged("解析异常：更新失败！！！"), 36);
+    EXPECT_EQ(Logged("the resource_address \"file:///proc/self/pagemap%00\" is no web address"), 1);
 }
 
 TEST_F(VersionDecision, TriesEachServerOnceAndThenGoesOnWithTheLocalList) {

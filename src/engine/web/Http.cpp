@@ -138,9 +138,7 @@ private:
             mReceived += count;
             return true;
         }
-        LogStream::Warning(fmt::format("Stopped the reply of {}: it passed its limit of {} bytes",
-                                       Url::ForLog(mRequest.url), limit));
-        mStopped = fmt::format("Reply larger than {} bytes", limit);
+        mStopped = RefuseBody(mRequest.url, limit);
         return false;
     }
 
@@ -286,6 +284,12 @@ bool IsWellFormed(const Request& request) {
 }
 
 }  // namespace
+
+std::string RefuseBody(std::string_view url, uint64_t limit) {
+    LogStream::Warning(
+        fmt::format("Stopped the reply of {}: it passed its limit of {} bytes", Url::ForLog(url), limit));
+    return fmt::format("Reply larger than {} bytes", limit);
+}
 
 std::shared_ptr<Control> Start(Request request, std::function<void(Response)> done) {
     static Transport transport;

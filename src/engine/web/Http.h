@@ -50,6 +50,9 @@ struct Control {
     std::atomic<bool> cancelled = false;
 };
 
+// Logs that the body from `url` passed `limit` bytes, and gives the error that the request then fails with.
+std::string RefuseBody(std::string_view url, uint64_t limit);
+
 // `done` runs exactly once, on any thread, and must neither block nor throw. It may be null.
 std::shared_ptr<Control> Start(Request request, std::function<void(Response)> done);
 

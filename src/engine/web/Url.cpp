@@ -1,8 +1,10 @@
 #include "engine/web/Url.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "base/Bytes.h"
+#include "base/Text.h"
 
 namespace felt::engine::Url {
 namespace {
@@ -45,6 +47,18 @@ std::string Unescape(std::string_view text) {
         }
     }
     return plain;
+}
+
+bool IsWebAddress(std::string_view url) {
+    url = Text::Trim(url);  // as the transport does
+    std::string lower(url);
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const bool web = lower.starts_with("http://") || lower.starts_with("https://");
+    const bool control = std::any_of(url.begin(), url.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x20 || byte == 0x7F;
+    });
+    return web && !control && lower.find("%00") == std::string::npos;
 }
 
 std::string ForLog(std::string_view url) {

@@ -15,6 +15,10 @@ std::string EscapeForbidden(std::string_view url);
 // A "%" that starts no escape stays as it is.
 std::string Unescape(std::string_view text);
 
+// An "http" or "https" address that holds no NUL, escaped or not, and no other control character: the only
+// kind that the transport fetches as it is written.
+bool IsWebAddress(std::string_view url);
+
 // The address without what may be secret in it, for the log: no query, no fragment, no user or password.
 std::string ForLog(std::string_view url);
 

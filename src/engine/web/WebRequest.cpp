@@ -1,6 +1,6 @@
 #include "engine/web/WebRequest.h"
 
-#include <filesystem>
+#include <algorithm>
 
 #include "base/Error.h"
 #include "base/Files.h"
@@ -17,7 +17,8 @@ bool IsLocal(const std::string& url) {
     return url.starts_with(kFileScheme) || !Text::Contains(url, "://");
 }
 
-// Keeps to the limit and the sink as a transfer does.
+// Keeps to the limit and the sink as a transfer does, counting what it reads: a file of the kernel's may
+// state no size, or run on without end.
 Http::Response ReadLocal(const Http::Request& request) {
     std::string path = request.url;
     if (path.starts_with(kFileScheme)) {
@@ -25,18 +26,21 @@ Http::Response ReadLocal(const Http::Request& request) {
         path.erase(0, kFileScheme.size());
         if (!Files::IsFile(path)) path = Url::Unescape(path);
     }
+    Http::Response response;
     try {
-        std::error_code unknown;
-        const uintmax_t size = std::filesystem::file_size(path, unknown);
-        if (!unknown && size > request.maxBodyBytes) {
-            throw Error("{} is larger than {} bytes", path, request.maxBodyBytes);
-        }
-        Http::Response response{.body = Files::Read(path)};
-        if (request.sink) request.sink(std::exchange(response.body, {}));
-        return response;
+        Files::Read(path, std::min(request.maxBodyBytes, Http::kMaxBodyBytes), [&](std::string_view piece) {
+            if (request.sink) {
+                request.sink(piece);
+            } else {
+                response.body.append(piece);
+            }
+        });
+    } catch (const Files::TooLarge&) {
+        return {.error = Http::RefuseBody(request.url, std::min(request.maxBodyBytes, Http::kMaxBodyBytes))};
     } catch (const std::exception& error) {
         return {.error = error.what()};
     }
+    return response;
 }
 
 }  // namespace

@@ -75,10 +75,11 @@ void MorskLib::GetTexrture2DFromPath(TextureCallback callback) {
     if (!Activity::OrElse(false, [&] { return LocalDialog::GetSaveFileName(record); })) return;
 
     LogStream::Message(fmt::format("Chose {} ({})", record.file, record.fileTitle));
-    ComUtil::WWWLoad("file://" + record.file, [callback](const Loader& loader) {
+    const auto show = [callback](const Loader& loader) {
         if (!loader || !loader->Error().empty()) return;
         ToScripts::Answer(callback, engine::Texture::Decode(loader->Bytes()));
-    });
+    };
+    ComUtil::Load("file://" + record.file, show, ComUtil::kPicture);
 }
 
 void MorskLib::SendSharePhotoByAndroid(const std::string& packageName, const std::string& imageUrl,
@@ -102,7 +103,7 @@ void MorskLib::DownloadAndShare(const std::string& imageUrl, const PhotoShare& s
         if (!Files::IsFile(path)) ResMgr::WriteAllBytes(path, loader->Bytes());
         ShareFile(path, share);
     };
-    ComUtil::WWWLoad(Text::ReplaceAll(imageUrl, "\\", "/"), WhileAlive(this, downloaded), ComUtil::kPicture);
+    ComUtil::Load(Text::ReplaceAll(imageUrl, "\\", "/"), WhileAlive(this, downloaded), ComUtil::kPicture);
 }
 
 void MorskLib::ShareFile(const std::string& path, const PhotoShare& share) {

@@ -7,6 +7,7 @@
 #include "engine/system/Settings.h"
 #include "engine/web/Url.h"
 #include "engine/web/WebRequest.h"
+#include "net/WebUtil.h"
 #include "platform/social/FBSDK.h"
 
 namespace felt::FBPlugin {
@@ -17,7 +18,7 @@ using engine::WebRequest;
 constexpr const char* kClientVersion = "7.1.0";
 
 // A Graph reply is one page of a few dozen records, or one object.
-constexpr uint64_t kGraphReplyBytes = 8 << 20;
+constexpr ComUtil::ReplyLimit kGraphReply{8 << 20};
 
 std::string UserAgent() {
     return fmt::format("{} {}/{}", FBSDK::SDKUserAgent(),
@@ -53,7 +54,7 @@ engine::Routine AsyncRequestString::Run() {
         const auto request =
             mMethod == HttpMethod::GET ? MakeGet(mUrl, mFormData) : MakePost(mUrl, mMethod, mFormData);
         request->SetHeader("User-Agent", UserAgent());
-        request->SetBodyLimit(kGraphReplyBytes);
+        request->SetBodyLimit(kGraphReply.bytes);
         co_await request->SendAndWait();
         reply = request->Text();
     }

@@ -55,7 +55,7 @@ void LoaderTextureData::LoadTexture() {
         if (answer) answer->Dispose();
         engine::Assets::UnloadUnused();
     };
-    ComUtil::WWWLoad(requestUrl, show, ComUtil::kPicture);
+    ComUtil::Load(requestUrl, show, ComUtil::kPicture);
 }
 
 // A callback that asks again after a failure waits for its own download, not for this answer.

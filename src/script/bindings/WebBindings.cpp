@@ -11,6 +11,12 @@ using namespace engine;
 
 namespace {
 
+// A script's request is of a kind that only the script knows.
+std::shared_ptr<WebRequest> ForScripts(std::shared_ptr<WebRequest> request) {
+    request->SetBodyLimit(ComUtil::kWebApiReply.bytes);
+    return request;
+}
+
 void BindTransport(ScriptState& vm) {
     Class<WebForm>(vm, "WebForm")
         .Constructors<WebForm()>()
@@ -18,10 +24,22 @@ void BindTransport(ScriptState& vm) {
         .Method("AddBinaryData", &WebForm::AddBinaryData);
 
     Class<WebRequest>(vm, "WebRequest")
-        .Function("Get", &WebRequest::Get)
-        .Function("Post", Pick<std::string, const WebForm&>(&WebRequest::Post))
-        .Function("Post", Pick<std::string, std::string, std::string>(&WebRequest::Post))
-        .Function("Load", &WebRequest::Load)
+        .Function("Get", [](std::string url) { return ForScripts(WebRequest::Get(std::move(url))); })
+        .Function("Post",
+                  [](std::string url, const WebForm& form) {
+                      return ForScripts(WebRequest::Post(std::move(url), form));
+                  })
+        .Function(
+            "Post",
+            [](std::string url, std::string body, std::string contentType) {
+                return ForScripts(WebRequest::Post(std::move(url), std::move(body), std::move(contentType)));
+            })
+        .Function("Load",
+                  [](std::string url) {
+                      auto request = ForScripts(WebRequest::Get(std::move(url)));
+                      request->Send();
+                      return request;
+                  })
         .Function("Escape", &Url::Escape)
         .Function("Unescape", &Url::Unescape)
         .Method("SetHeader", &WebRequest::SetHeader)
@@ -51,19 +69,13 @@ void BindRequests(ScriptState& vm) {
     Table(vm, "ComUtil")
         .Constant("kHttpTEXT", ComUtil::kHttpTEXT)
         .Constant("kHttpBYTE", ComUtil::kHttpBYTE)
-        .Function("WebRequestText", Pick<const std::string&, std::shared_ptr<WebForm>, ComUtil::TextCallback>(
-                                        &ComUtil::WebRequestText))
+        .Function("WebRequestText", &ComUtil::WebRequestText)
         .Function("SendPost", &ComUtil::SendPost)
         .Function("SendPostByUrl", &ComUtil::SendPostByUrl)
-        .Function("WWWGet", Pick<const std::string&, ComUtil::TextCallback, int>(&ComUtil::WWWGet),
-                  Defaults(ComUtil::kWebTimeout))
-        .Function("WWWRequsetGet",
-                  Pick<const std::string&, ComUtil::TextAndErrorCallback, int>(&ComUtil::WWWRequsetGet),
-                  Defaults(ComUtil::kWebTimeout))
+        .Function("WWWGet", &ComUtil::WWWGet, Defaults(ComUtil::kWebTimeout))
+        .Function("WWWRequsetGet", &ComUtil::WWWRequsetGet, Defaults(ComUtil::kWebTimeout))
         .Function("WWWGetAndSign", &ComUtil::WWWGetAndSign)
-        .Function("WWWLoad",
-                  Pick<const std::string&, std::function<void(const std::shared_ptr<WebRequest>&)>>(
-                      &ComUtil::WWWLoad))
+        .Function("WWWLoad", &ComUtil::WWWLoad)
         .Function("HTTPGetData", &ComUtil::HTTPGetData, Defaults("utf-8"))
         .Function("SignUrl", &ComUtil::SignUrl)
         .Function("SignForm", &ComUtil::SignForm)

@@ -97,7 +97,7 @@ void Unpack(Names fileNames, std::function<void()> action) {
         }
         Unpack(fileNames, action);
     };
-    ComUtil::WWWLoad(AppConst::SourceResPathUrl() + "/" + fileName, onAnswer);
+    ComUtil::Load(AppConst::SourceResPathUrl() + "/" + fileName, onAnswer, ComUtil::kPackagedFile);
 }
 
 }  // namespace felt::StartBundles

@@ -30,10 +30,11 @@ void StartUpScene::OnEnter() {
     Log::Debug("--->>>StartUpScene:OnEnter");
     TryAddUiRes([] {
         CutscenesUI::Instance()->Show();
-        ComUtil::WWWLoad(AppConst::SourceResPathUrl() + "/" + AppConst::CoreDef::CfgABName,
-                         [](const std::shared_ptr<engine::WebRequest>& answer) {
-                             answer ? OnPackagedConfiguration(answer->TakeBytes()) : LoadStartUseAbEnd();
-                         });
+        const auto onAnswer = [](const std::shared_ptr<engine::WebRequest>& answer) {
+            answer ? OnPackagedConfiguration(answer->TakeBytes()) : LoadStartUseAbEnd();
+        };
+        ComUtil::Load(AppConst::SourceResPathUrl() + "/" + AppConst::CoreDef::CfgABName, onAnswer,
+                      ComUtil::kPackagedFile);
     });
 }
 

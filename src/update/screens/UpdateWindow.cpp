@@ -35,8 +35,10 @@ void UpdateWindow::ReqRemotelyVerInfo(int32_t verNum) {
     ++reqCount;
     const std::string url = LocalConfig().RemotelyVerUrl(verNum);
     Log::Warning("--->>>UpdateWindow|ReqRemotelyVerInfo|url=" + url);
-    ComUtil::WWWGet(url, WhileAlive(this, [this, verNum](const std::string& text) { OnReply(verNum, text); }),
-                    kTimeout, kTextsReply);
+    const auto onReply = [this, verNum](const std::string& text, const std::string&) {
+        OnReply(verNum, text);
+    };
+    ComUtil::RequestText(url, nullptr, WhileAlive(this, onReply), kTimeout, kTextsReply);
 }
 
 void UpdateWindow::OnReply(int32_t verNum, const std::string& text) {

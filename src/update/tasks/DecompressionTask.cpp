@@ -3,6 +3,7 @@
 #include "core/AppConst.h"
 #include "core/LoomMain.h"
 #include "core/log/Log.h"
+#include "net/WebUtil.h"
 #include "resources/CompressHelper.h"
 
 namespace felt {
@@ -20,7 +21,9 @@ void DecompressionTask::OnExecute() {
 engine::Routine DecompressionTask::Unpack(std::shared_ptr<DecompressionTask> self) {
     const std::string address = AppConst::SourceResPathUrl() + "/" + self->ab->fileName;
     Log::Debug("开始下载 " + address);
-    const auto request = self->www = engine::WebRequest::Load(address);
+    const auto request = self->www = engine::WebRequest::Get(address);
+    request->SetBodyLimit(ComUtil::kPackagedFile.bytes);
+    request->Send();
     while (!request->IsDone()) co_await engine::NextFrame();
     self->www = nullptr;
 

@@ -7,6 +7,8 @@
 #include "base/Files.h"
 #include "base/Text.h"
 #include "core/log/Log.h"
+#include "engine/frame/Time.h"
+#include "engine/web/Url.h"
 #include "resources/CompressHelper.h"
 #include "update/version/HotUpdateRessMgr.h"
 
@@ -23,6 +25,12 @@ constexpr uint64_t kContainerAllowance = 64 << 10;
 // Whichever size an entry gives, the bundle's or its container's, no bundle of real assets decodes to more
 // than this many times that: a stream that does is built to fill the disk and the dictionary.
 constexpr uint64_t kMostExpansion = 64;
+
+// A download may take as long as the slowest phone network needs for it: a minute to reach the storage, and
+// then a kibibyte a second, a fifth of what the slowest network that carries data still gives. A body that
+// trickles slower holds the progress bar without end; it fails instead, and the runner tries again.
+constexpr double kReachSeconds = 60;
+constexpr double kSlowestBytesASecond = 1024;
 
 // A download on its way to the entry's file. The transport's thread adds to it while the body arrives; the
 // main thread checks it once the transfer has ended.
@@ -95,10 +103,16 @@ engine::Routine DownLoadTask::Download(std::shared_ptr<DownLoadTask> self) {
     if (!Guarded([&] { draft = std::make_shared<Draft>(*self->ab); })) co_return self->EndAttempt(false);
     const auto request = self->www = engine::WebRequest::Get(self->Address(spare));
     request->SetBodyLimit(MaxContainerBytes(*self->ab));
+    request->SetTimeout(MaxSeconds(*self->ab));
     request->SetBodySink([draft](std::string_view piece) { draft->Add(piece); });
+    const double start = engine::Time::Realtime();
     co_await request->SendAndWait();
     self->www = nullptr;
     Log::Debug("Load Assets : " + address);
+    if (engine::Time::Realtime() - start >= request->Timeout() && !request->Error().empty()) {
+        Log::Warning(fmt::format("Gave up on {}: it took longer than the {:.0f} s that its length allows",
+                                 engine::Url::ForLog(address), request->Timeout()));
+    }
 
     std::string error = request->Error();
     try {
@@ -108,6 +122,10 @@ engine::Routine DownLoadTask::Download(std::shared_ptr<DownLoadTask> self) {
     }
     if (!error.empty()) Log::Error(fmt::format("下载文件 {0} 出错:{1}", address, error));
     self->EndAttempt(error.empty());
+}
+
+double DownLoadTask::MaxSeconds(const ABInfo& entry) {
+    return kReachSeconds + static_cast<double>(MaxContainerBytes(entry)) / kSlowestBytesASecond;
 }
 
 uint64_t DownLoadTask::MaxContainerBytes(const ABInfo& entry) {

@@ -7,7 +7,8 @@ namespace felt {
 
 // Downloads a bundle and stores it decoded as it arrives, provided that the entry's digest is that of the
 // bundle or of its container. A body longer than the entry's length allows for is cut off, and fails. From
-// the sixth attempt on it asks the spare storage.
+// the sixth attempt on it asks the spare storage. A download that takes longer than its length allows for
+// fails too.
 class DownLoadTask final : public BundleTask {
 public:
     using Version = std::shared_ptr<RemotelyVersionInfo::RemotelyInfo>;
@@ -23,6 +24,9 @@ public:
 
     // The most that a download of the entry may bring: its length, and what the container may add to it.
     static uint64_t MaxContainerBytes(const ABInfo& entry);
+
+    // How long a download of the entry may take, on the slowest network that a phone may have.
+    static double MaxSeconds(const ABInfo& entry);
 
 private:
     static engine::Routine Download(std::shared_ptr<DownLoadTask> self);

@@ -84,7 +84,7 @@ void HotUpdateRessMgr::GetDecompressionTaskList(std::shared_ptr<VerInfo> localVe
         if (Succeeded(answer)) CompareWithPackaged(*result, answer->Bytes());
         if (callBack) callBack(result);
     };
-    ComUtil::WWWLoad(address, compare, kFileList);
+    ComUtil::Load(address, compare, kFileList);
 }
 
 void HotUpdateRessMgr::RenewHeldList(Action done) {
@@ -93,7 +93,7 @@ void HotUpdateRessMgr::RenewHeldList(Action done) {
         if (stored && !stored->files.empty()) Guarded([&] { AdoptEntries(*stored); });
         done();
     };
-    ComUtil::WWWLoad(HeldVersion()->ResUrl() + "/" + verInfo->FileName(), adopt, kFileList);
+    ComUtil::Load(HeldVersion()->ResUrl() + "/" + verInfo->FileName(), adopt, kFileList);
 }
 
 void HotUpdateRessMgr::AdoptEntries(const VerInfo& stored) {
@@ -135,7 +135,7 @@ void HotUpdateRessMgr::FetchRemoteList(Offer offer) {
         if (!offer.goAhead) return;
         updateGameType == UpdateGameType::WholePackage ? OfferWholePackage(offer) : OfferDownload(offer);
     };
-    ComUtil::WWWLoad(root + "/" + offer.result->localVer->FileName(), compare, kFileList);
+    ComUtil::Load(root + "/" + offer.result->localVer->FileName(), compare, kFileList);
 }
 
 void HotUpdateRessMgr::AskToFetchAgain(Offer offer) {

@@ -77,7 +77,7 @@ void HotUpdateRessMgr::Init(Action callBack, bool isRetry) {
     const auto onReply = [this, url, callBack](const std::string& text, const std::string& error) {
         OnVersionReply(url, text, error, callBack);
     };
-    ComUtil::WWWRequsetGet(url, onReply, kVersionTimeout, kVersionReply);
+    ComUtil::RequestText(url, nullptr, onReply, kVersionTimeout, kVersionReply);
 }
 
 void HotUpdateRessMgr::OnVersionReply(const std::string& url, const std::string& text,
@@ -144,7 +144,8 @@ void HotUpdateRessMgr::UpdateServerNodes(std::function<void(bool)> callback, boo
         if (applied) IsUpdateServerNode = true;
         if (callback) callback(applied);
     };
-    ComUtil::WWWGet(LocalConfig().RemotelyResUrl(false), onReply, kServerNodeTimeout, kVersionReply);
+    ComUtil::RequestText(LocalConfig().RemotelyResUrl(false), nullptr, ComUtil::WithoutError(onReply),
+                         kServerNodeTimeout, kVersionReply);
 }
 
 std::shared_ptr<VerInfo> HotUpdateRessMgr::GetLocalVerInfo() const {
@@ -221,7 +222,7 @@ void HotUpdateRessMgr::HotUpdateDick(int32_t type, PhpUpdateGameType updateType,
             url += fmt::format("&update_type={}", static_cast<int32_t>(updateType));
         }
     });
-    ComUtil::WebRequestText(url, nullptr, nullptr, ComUtil::kTrackingReply);
+    ComUtil::RequestText(url, nullptr, nullptr, ComUtil::kWebTimeout, ComUtil::kTrackingReply);
     Log::LogFormat("--->>>HotUpdateDick|dickUrl={0}", url);
 }
 

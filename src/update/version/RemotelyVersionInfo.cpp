@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "base/Json.h"
+#include "base/Text.h"
 #include "engine/system/Prefs.h"
+#include "engine/web/Url.h"
 #include "resources/LocalGameCfgData.h"
 #include "update/LocalConfig.h"
 
@@ -54,6 +57,19 @@ void RemotelyVersionInfo::AddressData::InitData(LocalGameCfgData& localGameCfg) 
     engine::Prefs::SetInt(LocalGameCfgData::CfgPortKey, port);
 }
 
+void RemotelyVersionInfo::AddressData::Check() const {
+    const std::pair<const char*, const std::string*> addresses[] = {{"resource_address", &resource_address},
+                                                                    {"url_address", &url_address},
+                                                                    {"android_address", &android_address},
+                                                                    {"ios_address", &ios_address}};
+    for (const auto& [name, address] : addresses) {
+        if (!address->empty() && !engine::Url::IsWebAddress(*address)) {
+            const std::string shown = Text::ReplaceAll(*address, std::string_view("\0", 1), "\\0");
+            throw Error("the {} \"{}\" is no web address", name, Text::ValidUtf8(shown));
+        }
+    }
+}
+
 std::shared_ptr<RemotelyVersionInfo> RemotelyVersionInfo::Parse(std::string_view text) {
     const Value document = Json::Parse(text);
     document.AsMap();
@@ -61,6 +77,7 @@ std::shared_ptr<RemotelyVersionInfo> RemotelyVersionInfo::Parse(std::string_view
     reply->address_list = nullptr;
     Json::FromValue(document, *reply);
     if (!reply->server_node_list.empty()) reply->address_list = reply->server_node_list.back();
+    if (reply->address_list) reply->address_list->Check();
     return reply;
 }
 

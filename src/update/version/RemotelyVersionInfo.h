@@ -68,6 +68,10 @@ public:
         // Writes the addresses into the configuration, and keeps the game server's for the next start.
         void InitData(LocalGameCfgData& localGameCfg) const;
 
+        // Throws unless each address is empty or a web address: the client would read any other kind from
+        // its own files.
+        void Check() const;
+
         void Fields(auto&& field) {
             field("ip", ip);
             field("port", port);
