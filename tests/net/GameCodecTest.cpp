@@ -1,7 +1,7 @@
 #include <random>
 
 #include "base/Digest.h"
-#include "net/TcpPeer.h"
+#include "support/TcpPeer.h"
 #include "net/codec/ByteBuffer.h"
 #include "net/codec/CustomHeadFormater.h"
 #include "net/codec/DefaultHeadFormater.h"

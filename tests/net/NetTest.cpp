@@ -5,7 +5,7 @@
 
 #include "engine/frame/FrameLoop.h"
 #include "engine/frame/Time.h"
-#include "net/TcpPeer.h"
+#include "support/TcpPeer.h"
 #include "net/codec/GameFrame.h"
 #include "net/codec/Record.h"
 #include "net/codec/ZeroPacking.h"

@@ -35,14 +35,20 @@ public:
 
     // The most memory that the running program has held at once (its peak resident set), in bytes.
     uint64_t PeakMemory() const;
+    // What it holds now (its resident set), in bytes.
+    uint64_t Memory() const;
 
 private:
     bool ReadMore(double deadline);
+    uint64_t StatusFigure(std::string_view name) const;
 
     pid_t mId = 0;
     int mPipe = -1;
     int mStatus = -1;
     std::string mOutput;
 };
+
+// How often `part` occurs in `text`, overlaps included.
+size_t Count(std::string_view text, std::string_view part);
 
 }  // namespace felt::test

@@ -30,6 +30,10 @@ public:
     int32_t ErrorCode = 0;
     Value UserData;
     std::shared_ptr<NetReader> Reader;
+
+    size_t HeldBytes() const override {
+        return (Reader ? Reader->HeldBytes() : 0) + (Action ? Action->HeldBytes() : 0);
+    }
 };
 
 class SocketPackage : public NetPackage {
@@ -45,6 +49,10 @@ class GameServerMsg : public Object {
 public:
     std::shared_ptr<NetPackage> pack;
     std::optional<std::string> resultData;
+
+    size_t HeldBytes() const override {
+        return (pack ? pack->HeldBytes() : 0) + (resultData ? resultData->capacity() : 0);
+    }
 };
 
 class ServerResponseEvent : public EventDataOf<std::shared_ptr<GameServerMsg>> {
