@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "base/DateTime.h"
 #include "core/EventData.h"
+#include "engine/frame/Time.h"
 #include "net/codec/GameAction.h"
 #include "net/codec/NetReader.h"
 
@@ -40,8 +42,13 @@ class SocketPackage : public NetPackage {
 public:
     int32_t MsgId = 0;
     bool HasLoading = false;
-    DateTime SendTime;  // on the device's clock, for the scripts
-    double sentAt = 0;  // by Time::Realtime, which time-outs and the ping follow
+    std::optional<double> sentAt;  // by Time::Realtime, which time-outs and the ping follow
+
+    // The same instant on the device's clock, for the scripts; the start of 1970 for a package never sent.
+    DateTime SendTime() const {
+        if (!sentAt) return {};
+        return DateTime::FromUnixSeconds(UnixSeconds() - std::llround(engine::Time::Realtime() - *sentAt));
+    }
 };
 
 // What the scripts get of a reply or a push.

@@ -32,7 +32,6 @@ Request BuildRequest(std::shared_ptr<GameAction> action, std::string body, bool 
     package->ActionId = action->ActionId();
     package->Action = std::move(action);
     package->HasLoading = hasLoading;
-    package->SendTime = DateTime::Now();
     package->sentAt = engine::Time::Realtime();
     std::string frame = package->Action->BuildFrame(std::move(body));
     package->MsgId = static_cast<int32_t>(package->Action->Head.MsgId);
@@ -117,7 +116,7 @@ void SocketConnect::ProcessTimeOut() {
     const double now = engine::Time::Realtime();
     std::unique_lock lock(mPackagesMutex);
     const Package expired =
-        Extract(mSendList, [&](const Package& sent) { return now - sent->sentAt > TimeOut; });
+        Extract(mSendList, [&](const Package& sent) { return now - *sent->sentAt > TimeOut; });
     if (!expired) return;
     expired->ErrorCode = ErrorCode::TimeOutError;
     expired->ErrorMsg = "TimeOut";
