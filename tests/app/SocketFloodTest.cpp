@@ -45,7 +45,7 @@ constexpr int64_t kMarginKiB = (kUnderThreadSanitizer ? 192 : 64) * kMiB;
 // The promise: under 200 MiB whatever a peer sends, where the sample idles at its table near 41 MiB.
 constexpr int64_t kHostileMarginKiB = (kUnderThreadSanitizer ? 320 : 159) * kMiB;
 // What the client may still hold above its idle peak a few seconds after a flood has ended: what waits for
-// the script VM's next collection, and what the C library has not given back since its last.
+// the script VM's next collection, and the free memory that the C library keeps in pieces.
 constexpr int64_t kKeptKiB = (kUnderThreadSanitizer ? 96 : 48) * kMiB;
 
 // The server's end of a connection, played on a thread of its own by `play` once the client has connected

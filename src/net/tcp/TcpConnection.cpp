@@ -17,7 +17,6 @@
 #include <vector>
 
 #include "base/Error.h"
-#include "base/Heap.h"
 #include "core/EventData.h"
 #include "core/LoomMain.h"
 #include "core/log/Log.h"
@@ -295,8 +294,6 @@ void TcpConnection::Close() {
     if (!mLink) return;
     mLink->Stop();
     mLink.reset();
-    // What a connection read is gone with it.
-    Heap::GiveBackFreed();
 }
 
 void TcpConnection::Flush() {

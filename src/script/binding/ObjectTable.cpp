@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "base/Error.h"
-#include "base/Heap.h"
 #include "script/binding/ScriptState.h"
 
 namespace felt::script {
@@ -15,8 +14,7 @@ constexpr int kCanarySlot = 0;
 
 // The collector sees only the small userdata of an object, so a flood of large messages that the scripts
 // drop would stay in memory until some unrelated allocation finished a cycle. Once the objects that have
-// gone to scripts since the last collection hold this much, the collector runs; and once those that it let
-// go of held as much, the C library gives the memory back.
+// gone to scripts since the last collection hold this much, the collector runs.
 constexpr size_t kCollectedFrom = 8 * 1024 * 1024;
 
 bool IsEmpty(lua_State* L, int values, ObjectTable::Handle slot) {
@@ -100,16 +98,7 @@ bool ObjectTable::Release(lua_State* L) {
         }
     }
     lua_pop(L, 1);
-    if (released.empty()) return false;
-    for (const auto& object : released) {
-        if (object.use_count() == 1) mReleasedBytes += object->HeldBytes();
-    }
-    released.clear();
-    if (mReleasedBytes >= kCollectedFrom) {
-        mReleasedBytes = 0;
-        Heap::GiveBackFreed();
-    }
-    return true;
+    return !released.empty();
 }
 
 void ObjectTable::Clear() {

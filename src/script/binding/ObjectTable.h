@@ -50,7 +50,6 @@ private:
     std::vector<Handle> mFreeSlots;
     int mValues = 0;               // the registry's index of a weak table from slot to userdata
     size_t mUncollectedBytes = 0;  // held by the objects pushed since the last collection that they caused
-    size_t mReleasedBytes = 0;     // held by the objects let go of since memory was last given back
     static inline bool sReleaseDue = false;
 };
 
