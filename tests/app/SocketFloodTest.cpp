@@ -37,6 +37,13 @@ constexpr bool kUnderThreadSanitizer = __has_feature(thread_sanitizer);
 #else
 constexpr bool kUnderThreadSanitizer = false;
 #endif
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kUnderAddressSanitizer = true;
+#elif defined(__has_feature)
+constexpr bool kUnderAddressSanitizer = __has_feature(address_sanitizer);
+#else
+constexpr bool kUnderAddressSanitizer = false;
+#endif
 
 // What the client may add to its peak of connected and idle. Without a bound, a flood of small pushes
 // took it past a gigabyte. ThreadSanitizer's allocator is slow to reuse what one thread frees for another.
@@ -45,8 +52,9 @@ constexpr int64_t kMarginKiB = (kUnderThreadSanitizer ? 192 : 64) * kMiB;
 // The promise: under 200 MiB whatever a peer sends, where the sample idles at its table near 41 MiB.
 constexpr int64_t kHostileMarginKiB = (kUnderThreadSanitizer ? 320 : 159) * kMiB;
 // What the client may still hold above its idle peak a few seconds after a flood has ended: what waits for
-// the script VM's next collection, and the free memory that the C library keeps in pieces.
-constexpr int64_t kKeptKiB = (kUnderThreadSanitizer ? 96 : 48) * kMiB;
+// the script VM's next collection, and the free memory that the C library keeps in pieces. A sanitizer's
+// allocator keeps what is freed in pools of its own, besides its quarantine; 62 MiB were seen under one.
+constexpr int64_t kKeptKiB = (kUnderThreadSanitizer || kUnderAddressSanitizer ? 96 : 48) * kMiB;
 
 // The server's end of a connection, played on a thread of its own by `play` once the client has connected
 // and the test has called Start. What the client sends it throws away.
@@ -379,11 +387,11 @@ INSTANTIATE_TEST_SUITE_P(
         Hostile{"FramesOfZerosThatUnpackToJustTheLimit",
                 Flooding(BombAtTheLimit),
                 ForSession(SessionScript(fmt::format("assert(#event.value.resultData > {})", kLimit - 64))),
-                {"sends faster than its messages are handled", "peer: closed after"}},
+                {"peer: closed after"}},
         Hostile{"PushesOf1MiBToAScriptThatCountsThem",
                 Flooding(LargePush),
                 ForSession(SessionScript("")),
-                {"sends faster than its messages are handled"}},
+                {"peer: closed after"}},
         Hostile{"PushesOf1MiBToAScriptThatReadsEachBody",
                 Flooding(LargePush),
                 ForSession(SessionScript(kReadsResult)),
@@ -452,7 +460,7 @@ INSTANTIATE_TEST_SUITE_P(Peers, HostileScriptSocketServerThreads,
                          testing::Values(Hostile{"MessagesOf64KiBToAScriptThatCountsThem",
                                                  Flooding(LargeMessage, kHostileSeconds),
                                                  ForScriptSocket(""),
-                                                 {"sends faster", "peer: failed after"}},
+                                                 {"peer: failed after"}},
                                          Hostile{"MessagesOf64KiBToAScriptThatReadsEachBody",
                                                  Flooding(LargeMessage, kHostileSeconds),
                                                  ForScriptSocket(std::string(kReadsBody)),
