@@ -49,8 +49,9 @@ constexpr bool kUnderAddressSanitizer = false;
 // took it past a gigabyte. ThreadSanitizer's allocator is slow to reuse what one thread frees for another.
 constexpr int64_t kMarginKiB = (kUnderThreadSanitizer ? 192 : 64) * kMiB;
 
-// The promise: under 200 MiB whatever a peer sends, where the sample idles at its table near 41 MiB.
-constexpr int64_t kHostileMarginKiB = (kUnderThreadSanitizer ? 320 : 159) * kMiB;
+// The promise: under 200 MiB whatever a peer sends, where the sample idles at its table near 41 MiB. Under
+// ThreadSanitizer, whose allocator is slow to reuse freed memory, up to 165 MiB were seen.
+constexpr int64_t kHostileMarginKiB = (kUnderThreadSanitizer ? 224 : 159) * kMiB;
 // What the client may still hold above its idle peak a few seconds after a flood has ended: what waits for
 // the script VM's next collection, and the free memory that the C library keeps in pieces. A sanitizer's
 // allocator keeps what is freed in pools of its own, besides its quarantine; 62 MiB were seen under one.
