@@ -2,6 +2,9 @@
 
 #include <CLI/CLI.hpp>
 #include <csignal>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <optional>
 
 #include "app/Initialization.h"
@@ -27,7 +30,18 @@ void OpenWindow() {
     }
 }
 
+// The C library raises the size from which it maps a block of its own each time it frees one that large, and
+// then keeps what a burst of large messages took in the heap of the thread that read them, long after they
+// are gone. Held at its first value, every large block goes back to the system when it is freed.
+void GiveLargeBlocksBack() {
+#ifdef __GLIBC__
+    constexpr int kMappedFrom = 128 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kMappedFrom);
+#endif
+}
+
 void Run(const engine::Application::Options& options, const std::string& inputFile) {
+    GiveLargeBlocksBack();
     const QuitWatchdog watchdog;
     // A peer or a pipe that vanishes is an error where it happens, not the end of the process.
     std::signal(SIGPIPE, SIG_IGN);

@@ -16,6 +16,10 @@ public:
 
     bool IsAlive() const { return mAlive; }
 
+    // The bytes that this object keeps alive beyond its own size, such as a message's body. The script VM
+    // counts them when a script first gets the object, so that letting go of large ones frees memory soon.
+    virtual size_t HeldBytes() const { return 0; }
+
     // How many objects exist, dead ones that are still held included.
     static size_t InstanceCount();
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "base/Delegate.h"
 #include "base/Value.h"
@@ -35,6 +36,17 @@ template <class T>
 class EventDataOf : public EventData {
 public:
     EventDataOf(EventKey key, T value) : EventData(std::move(key)), value(std::move(value)) {}
+
+    size_t HeldBytes() const override {
+        if constexpr (std::is_same_v<T, Value>) {
+            const auto object = value.AsObject();
+            return object ? object->HeldBytes() : 0;
+        } else if constexpr (requires { value->HeldBytes(); }) {
+            return value ? value->HeldBytes() : 0;
+        } else {
+            return 0;
+        }
+    }
 
     T value;
 };

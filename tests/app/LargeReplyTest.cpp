@@ -44,12 +44,6 @@ protected:
                                  peak >> 20, baseline >> 20);
     }
 
-    static int Count(const std::string& text, const std::string& part) {
-        int count = 0;
-        for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
-        return count;
-    }
-
     LocalRelease release;
     std::string output;
 };

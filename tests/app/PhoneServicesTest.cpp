@@ -13,12 +13,6 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 
-size_t Count(const std::string& text, std::string_view part) {
-    size_t count = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
-    return count;
-}
-
 class PhoneServicesThreads : public testing::Test {
 protected:
     PhoneServicesThreads() {

@@ -1,7 +1,6 @@
 #include <random>
 
 #include "base/Digest.h"
-#include "net/TcpPeer.h"
 #include "net/codec/ByteBuffer.h"
 #include "net/codec/CustomHeadFormater.h"
 #include "net/codec/DefaultHeadFormater.h"
@@ -11,6 +10,7 @@
 #include "net/codec/Record.h"
 #include "net/codec/ZeroPacking.h"
 #include "support/EngineTest.h"
+#include "support/TcpPeer.h"
 
 namespace felt::test {
 namespace {

@@ -5,12 +5,13 @@
 
 #include "engine/frame/FrameLoop.h"
 #include "engine/frame/Time.h"
-#include "net/TcpPeer.h"
+#include "net/codec/CustomHeadFormater.h"
 #include "net/codec/GameFrame.h"
 #include "net/codec/Record.h"
 #include "net/codec/ZeroPacking.h"
 #include "net/tcp/Backlog.h"
 #include "support/EngineTest.h"
+#include "support/TcpPeer.h"
 
 namespace felt::test {
 namespace {
@@ -123,6 +124,34 @@ TEST_F(NetThreads, MalformedPayloadsAreDroppedAndTheSessionGoesOn) {
                Packet({50, 0, 0}, "fine"));
     EXPECT_THAT(Await(1), ElementsAre("2006 50 0 fine"));
     EXPECT_EQ(Logged("catchinvalid unpack stream.") + Logged("catchinvalid decode header."), 2);
+}
+
+// A zero byte unpacks to eight, so the size is known, and refused, before anything is unpacked.
+TEST_F(NetThreads, APayloadThatUnpacksPastTheLimitIsDroppedAndTheSessionGoesOn) {
+    constexpr size_t kLimit = CustomHeadFormater::kMaxUnpacked;
+    const std::string atTheLimit = ReplyFrame::Encode(std::string(kLimit / 8, '\0'));
+    Connect();
+    peer.Write(ReplyFrame::Encode(std::string(kLimit / 8 + 1, '\0')) + atTheLimit +
+               ReplyFrame::Encode(std::string(ReplyFrame::kMaxPayload, '\0')) + Packet({50, 0, 0}, "fine"));
+    EXPECT_THAT(Await(2), ElementsAre("2006 0 0 ", "2006 50 0 fine"));
+    EXPECT_EQ(Logged(fmt::format("unpacks to {} bytes is above the limit of {}", kLimit + 8, kLimit)), 1);
+    EXPECT_EQ(Logged(fmt::format("unpacks to {} bytes is above the limit of {}", 8 * ReplyFrame::kMaxPayload,
+                                 kLimit)),
+              1);
+}
+
+// A message is counted at what it will cost before that is paid, so the backlog never grows past its
+// bound by more than the one message that it lets in when empty.
+TEST(Backlog, HoldsTheReaderBackBeforeAMessageWouldPassItsBound) {
+    Backlog backlog;
+    EXPECT_TRUE(backlog.HasRoomFor(4 * Backlog::kMaxBytes));
+    backlog.Add(Backlog::kMaxBytes - 10);
+    EXPECT_TRUE(backlog.HasRoomFor(10));
+    EXPECT_FALSE(backlog.HasRoomFor(11));
+    EXPECT_TRUE(backlog.Remove(Backlog::kMaxBytes - 10));
+    EXPECT_FALSE(backlog.Remove(0));
+    for (size_t i = 0; i < Backlog::kMaxMessages; ++i) backlog.Add(0);
+    EXPECT_FALSE(backlog.HasRoomFor(0));
 }
 
 TEST_F(NetThreads, EveryEndOfTheConnectionIsReportedOnce) {

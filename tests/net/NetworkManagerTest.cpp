@@ -5,10 +5,10 @@
 #include "engine/frame/FrameLoop.h"
 #include "engine/frame/Time.h"
 #include "net/DickDataMgr.h"
-#include "net/TcpPeer.h"
 #include "net/codec/CustomHeadFormater.h"
 #include "net/codec/NetReader.h"
 #include "net/codec/ScriptFrame.h"
+#include "support/TcpPeer.h"
 #include "support/WebTest.h"
 
 namespace felt::test {

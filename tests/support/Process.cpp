@@ -120,10 +120,24 @@ bool Process::ReadMore(double deadline) {
 }
 
 uint64_t Process::PeakMemory() const {
+    return StatusFigure("VmHWM:");
+}
+
+uint64_t Process::Memory() const {
+    return StatusFigure("VmRSS:");
+}
+
+uint64_t Process::StatusFigure(std::string_view name) const {
     const std::string status = Files::Read(fmt::format("/proc/{}/status", mId));
-    const size_t at = status.find("VmHWM:");
-    if (at == std::string::npos) throw Error("no peak memory for process {}", mId);
-    return std::stoull(status.substr(at + 6)) * 1024;  // in kB
+    const size_t at = status.find(name);
+    if (at == std::string::npos) throw Error("no {} for process {}", name, mId);
+    return std::stoull(status.substr(at + name.size())) * 1024;  // in kB
+}
+
+size_t Count(std::string_view text, std::string_view part) {
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
 }
 
 }  // namespace felt::test

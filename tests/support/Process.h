@@ -45,9 +45,12 @@ public:
 
     // The most memory that the running program has held at once (its peak resident set), in bytes.
     uint64_t PeakMemory() const;
+    // What it holds now (its resident set), in bytes.
+    uint64_t Memory() const;
 
 private:
     bool ReadMore(double deadline);
+    uint64_t StatusFigure(std::string_view name) const;
 
     pid_t mId = 0;
     int mPipe = -1;
@@ -55,5 +58,8 @@ private:
     bool mClosed = false;  // its output
     std::string mOutput;
 };
+
+// How often `part` occurs in `text`, overlaps included.
+size_t Count(std::string_view text, std::string_view part);
 
 }  // namespace felt::test

@@ -37,6 +37,8 @@ public:
     // All the bytes, read or not.
     const std::string& ToBytes() const { return mBytes; }
 
+    size_t HeldBytes() const override { return mBytes.capacity(); }
+
     // Frees the bytes; the buffer is dead from here on.
     void Close();
 

@@ -28,13 +28,15 @@ bool CustomHeadFormater::TryParse(std::string_view bytes, std::optional<PackageH
     body.clear();
     if (bytes.empty()) return false;
 
-    const std::string unpacked = ZeroPacking::Unpack(bytes);
+    std::string unpacked = ZeroPacking::Unpack(bytes, kMaxUnpacked);
     std::string_view rest = unpacked;
     const package record = package::Take(rest);
     head = {.StatusCode = record.errorcode.value_or(0),
             .ActionId = record.protoId.value_or(0),
             .MsgId = record.session.value_or(0)};
-    body = rest;
+    // In place, so that a large body is never held twice.
+    unpacked.erase(0, unpacked.size() - rest.size());
+    body = std::move(unpacked);
     return true;
 }
 

@@ -27,7 +27,12 @@ public:
     bool TryParse(std::string_view text, NetworkType type, std::optional<PackageHead>& head,
                   Value& body) const override;
 
-    // False for an empty payload; throws on a malformed one. The body ends with up to 7 padding zeros.
+    // A table's news takes a few kilobytes, and a whole lobby far less than this. A payload of zeros
+    // unpacks to eight times its size, so this is checked before a byte is unpacked.
+    static constexpr size_t kMaxUnpacked = 4 * 1024 * 1024;
+
+    // False for an empty payload; throws on a malformed one, and on one that would unpack to more than
+    // kMaxUnpacked. The body ends with up to 7 padding zeros.
     bool TryParse(std::string_view bytes, std::optional<PackageHead>& head, std::string& body) const override;
 
     std::string BuildHearbeatPackage() const override;

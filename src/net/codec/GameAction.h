@@ -40,6 +40,7 @@ public:
 
     bool TryDecodePackage(const NetReader& reader);
     const std::string& GetResponseData() const { return mResponseData; }
+    size_t HeldBytes() const override { return mResponseData.capacity(); }
 
     void OnCallback(const ActionResult& result);
 

@@ -22,6 +22,7 @@ public:
     bool pushNetStream(std::string_view buffer, NetworkType type, ResponseContentType contentType);
 
     const std::string& Buffer() const { return mBody; }
+    size_t HeldBytes() const override { return mBody.capacity(); }
     int32_t StatusCode() const { return mHead ? static_cast<int32_t>(mHead->StatusCode) : kNoHeadCode; }
     int32_t ActionId() const { return mHead ? static_cast<int32_t>(mHead->ActionId) : 0; }
     int32_t RmId() const { return mHead ? static_cast<int32_t>(mHead->MsgId) : 0; }

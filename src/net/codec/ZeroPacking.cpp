@@ -94,9 +94,23 @@ std::string Pack(std::string_view bytes) {
     return packed;
 }
 
-std::string Unpack(std::string_view packed) {
+size_t UnpackedSize(std::string_view packed) {
+    size_t size = 0;
+    while (!packed.empty()) {
+        const unsigned tag = TakeByte(packed);
+        const size_t groups = tag == kRunTag ? TakeByte(packed) + 1 : 1;
+        Take(packed, tag == kRunTag ? groups * kGroupSize : std::popcount(tag));
+        size += groups * kGroupSize;
+    }
+    return size;
+}
+
+std::string Unpack(std::string_view packed, size_t limit) {
+    // Eight bytes come of each zero byte, so the size is known before a byte is spent on it.
+    const size_t size = UnpackedSize(packed);
+    if (size > limit) throw Error("a payload that unpacks to {} bytes is above the limit of {}", size, limit);
     std::string bytes;
-    bytes.reserve(packed.size() * 2);
+    bytes.reserve(size);
     while (!packed.empty()) {
         unsigned tag = TakeByte(packed);
         if (tag == kRunTag) {

@@ -104,7 +104,7 @@ void Net::OnUpdate() {
 
 void Net::HandleReply(const std::shared_ptr<SocketPackage>& reply) {
     const bool isHeartbeat = reply->ActionId == ActionIds::kHeartbeat;
-    if (isHeartbeat) pingTime = std::floor((engine::Time::Realtime() - reply->sentAt) * 1000);
+    if (isHeartbeat) pingTime = std::floor((engine::Time::Realtime() - *reply->sentAt) * 1000);
 
     if (reply->ErrorCode == ErrorCode::TimeOutError) {
         if (!isHeartbeat) return ReportError(reply->ActionId, kRequestFailedCode, "请求超时");

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "base/DateTime.h"
 #include "core/EventData.h"
+#include "engine/frame/Time.h"
 #include "net/codec/GameAction.h"
 #include "net/codec/NetReader.h"
 
@@ -30,14 +32,23 @@ public:
     int32_t ErrorCode = 0;
     Value UserData;
     std::shared_ptr<NetReader> Reader;
+
+    size_t HeldBytes() const override {
+        return (Reader ? Reader->HeldBytes() : 0) + (Action ? Action->HeldBytes() : 0);
+    }
 };
 
 class SocketPackage : public NetPackage {
 public:
     int32_t MsgId = 0;
     bool HasLoading = false;
-    DateTime SendTime;  // on the device's clock, for the scripts
-    double sentAt = 0;  // by Time::Realtime, which time-outs and the ping follow
+    std::optional<double> sentAt;  // by Time::Realtime, which time-outs and the ping follow
+
+    // The same instant on the device's clock, for the scripts; the start of 1970 for a package never sent.
+    DateTime SendTime() const {
+        if (!sentAt) return {};
+        return DateTime::FromUnixSeconds(UnixSeconds() - std::llround(engine::Time::Realtime() - *sentAt));
+    }
 };
 
 // What the scripts get of a reply or a push.
@@ -45,6 +56,10 @@ class GameServerMsg : public Object {
 public:
     std::shared_ptr<NetPackage> pack;
     std::optional<std::string> resultData;
+
+    size_t HeldBytes() const override {
+        return (pack ? pack->HeldBytes() : 0) + (resultData ? resultData->capacity() : 0);
+    }
 };
 
 class ServerResponseEvent : public EventDataOf<std::shared_ptr<GameServerMsg>> {

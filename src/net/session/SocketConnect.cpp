@@ -8,7 +8,9 @@
 #include "core/log/Log.h"
 #include "engine/frame/Time.h"
 #include "engine/system/Device.h"
+#include "net/codec/CustomHeadFormater.h"
 #include "net/codec/GameFrame.h"
+#include "net/codec/ZeroPacking.h"
 
 namespace felt {
 namespace {
@@ -30,11 +32,15 @@ Request BuildRequest(std::shared_ptr<GameAction> action, std::string body, bool 
     package->ActionId = action->ActionId();
     package->Action = std::move(action);
     package->HasLoading = hasLoading;
-    package->SendTime = DateTime::Now();
     package->sentAt = engine::Time::Realtime();
     std::string frame = package->Action->BuildFrame(std::move(body));
     package->MsgId = static_cast<int32_t>(package->Action->Head.MsgId);
     return {std::move(frame), std::move(package)};
+}
+
+// What a payload will cost once unpacked, bounded by what the formatter takes.
+size_t UnpackedSize(std::string_view payload) {
+    return std::min(ZeroPacking::UnpackedSize(payload), CustomHeadFormater::kMaxUnpacked);
 }
 
 size_t HeldBytes(const Package& push) {
@@ -110,7 +116,7 @@ void SocketConnect::ProcessTimeOut() {
     const double now = engine::Time::Realtime();
     std::unique_lock lock(mPackagesMutex);
     const Package expired =
-        Extract(mSendList, [&](const Package& sent) { return now - sent->sentAt > TimeOut; });
+        Extract(mSendList, [&](const Package& sent) { return now - *sent->sentAt > TimeOut; });
     if (!expired) return;
     expired->ErrorCode = ErrorCode::TimeOutError;
     expired->ErrorMsg = "TimeOut";
@@ -177,18 +183,22 @@ double SocketConnect::OnTick() {
     return mNextHeartbeat - now;
 }
 
-// A length above the limit throws, which ends the connection: nothing after it could be trusted.
+// A length above the limit throws, which ends the connection: nothing after it could be trusted. A payload
+// that is malformed or would unpack to too much is dropped, and the next one is read.
 bool SocketConnect::OnData(std::string_view& stream) {
-    while (!mBacklog.IsFull()) {
-        const auto payload = ReplyFrame::Take(stream);
+    for (;;) {
+        std::string_view rest = stream;
+        const auto payload = ReplyFrame::Take(rest);
         if (!payload) return true;
         try {
+            if (!mBacklog.HasRoomFor(UnpackedSize(*payload))) return false;
+            stream = rest;
             Receive(*payload);
         } catch (const std::exception& error) {
+            stream = rest;
             Log::LogFormat("catch{}", error.what());
         }
     }
-    return false;
 }
 
 void SocketConnect::Receive(std::string_view payload) {

@@ -71,12 +71,14 @@ void SocketClient::OnConnected() {
 }
 
 bool SocketClient::OnData(std::string_view& stream) {
-    while (!mBacklog.IsFull()) {
-        const auto frame = ScriptFrame::Take(stream);
+    for (;;) {
+        std::string_view rest = stream;
+        const auto frame = ScriptFrame::Take(rest);
         if (!frame) return true;
+        if (!mBacklog.HasRoomFor(frame->body.size())) return false;
+        stream = rest;
         Deliver(*frame);
     }
-    return false;
 }
 
 void SocketClient::Deliver(const ScriptFrame& frame) {

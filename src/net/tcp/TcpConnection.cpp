@@ -33,6 +33,15 @@ using Addresses = std::vector<asio::ip::address>;
 
 constexpr size_t MAX_READ = 8192;
 
+// Both sockets write frames of 64 KiB at most, and a game sends a few kilobytes a second, so this many
+// waiting bytes mean a peer that has stopped reading: the connection fails as a failed write does, long
+// before the send time-out, and a script that goes on writing cannot fill the memory.
+constexpr size_t kMaxUnwritten = 8 * 1024 * 1024;
+
+// A frame far larger than a read leaves the received bytes' buffer as large; it is given back once that is
+// mostly empty.
+constexpr size_t kInboxKeptCapacity = 16 * MAX_READ;
+
 // The engine's clock can jump, so deadlines are checked against it this often rather than slept for. An open
 // connection lasts for hours, and each waking costs battery.
 using Seconds = std::chrono::duration<double>;
@@ -90,6 +99,11 @@ public:
 
     void Write(std::string frame) {
         if (mState == State::Closed) return;
+        const size_t size = frame.size();
+        if (mUnwrittenBytes.fetch_add(size) + size > kMaxUnwritten) {
+            mUnwrittenBytes -= size;
+            return asio::post(mContext, [this] { FailUnread(); });
+        }
         ++mUnwritten;
         asio::post(mContext,
                    [this, outgoing = Outgoing{std::move(frame), engine::Time::Realtime()}]() mutable {
@@ -187,6 +201,9 @@ private:
         std::string_view rest = mInbox;
         const bool hasRoom = mListener.OnData(rest);
         mInbox.erase(0, mInbox.size() - rest.size());
+        if (mInbox.capacity() > kInboxKeptCapacity && mInbox.size() < mInbox.capacity() / 4) {
+            mInbox.shrink_to_fit();
+        }
         if (hasRoom) return Read();
         mHeldBack = true;
         if (!std::exchange(mWasHeldBack, true)) {
@@ -207,10 +224,20 @@ private:
             }
             if (error) return Fail(Failure::Broken, error.message());
             if (next.written < next.frame.size()) continue;
+            mUnwrittenBytes -= next.frame.size();
             mOutbox.pop_front();
             --mUnwritten;
             NotifyProgress();
         }
+    }
+
+    void FailUnread() {
+        if (mState == State::Closed) return;
+        const std::string text =
+            fmt::format("{}:{} takes too long to read: more than {} bytes wait to be sent", mOptions.host,
+                        mOptions.port, kMaxUnwritten);
+        Log::Warning(text);
+        Fail(Failure::Broken, text);
     }
 
     void Fail(Failure failure, const std::string& text) {
@@ -251,6 +278,7 @@ private:
 
     std::atomic<State> mState = State::Connecting;
     std::atomic<size_t> mUnwritten = 0;
+    std::atomic<size_t> mUnwrittenBytes = 0;
     std::mutex mProgressMutex;
     std::condition_variable mProgress;
     std::thread mThread;

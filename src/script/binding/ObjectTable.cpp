@@ -12,6 +12,11 @@ namespace {
 // This slot has a value that nothing holds, so it is empty once the collector has run.
 constexpr int kCanarySlot = 0;
 
+// The collector sees only the small userdata of an object, so a flood of large messages that the scripts
+// drop would stay in memory until some unrelated allocation finished a cycle. Once the objects that have
+// gone to scripts since the last collection hold this much, the collector runs.
+constexpr size_t kCollectedFrom = 8 * 1024 * 1024;
+
 bool IsEmpty(lua_State* L, int values, ObjectTable::Handle slot) {
     lua_rawgeti(L, values, static_cast<int>(slot));
     const bool empty = lua_isnil(L, -1);
@@ -60,6 +65,11 @@ void ObjectTable::Push(lua_State* L, Object& object) {
     lua_pushvalue(L, -1);
     lua_rawseti(L, -3, static_cast<int>(*handle));
     lua_replace(L, -2);
+    mUncollectedBytes += object.HeldBytes();
+    if (mUncollectedBytes >= kCollectedFrom) {
+        mUncollectedBytes = 0;
+        lua_gc(L, LUA_GCCOLLECT, 0);
+    }
 }
 
 ObjectTable::Handle ObjectTable::TakeSlot(lua_State* L, int values) {

@@ -48,7 +48,8 @@ private:
 
     std::vector<Entry> mSlots;
     std::vector<Handle> mFreeSlots;
-    int mValues = 0;  // the registry's index of a weak table from slot to userdata
+    int mValues = 0;               // the registry's index of a weak table from slot to userdata
+    size_t mUncollectedBytes = 0;  // held by the objects pushed since the last collection that they caused
     static inline bool sReleaseDue = false;
 };
 

@@ -87,7 +87,7 @@ void BindPackages(ScriptState& vm) {
         .Constructors<SocketPackage()>()
         .Field("MsgId", &SocketPackage::MsgId)
         .Field("HasLoading", &SocketPackage::HasLoading)
-        .Field("SendTime", &SocketPackage::SendTime);
+        .Property("SendTime", &SocketPackage::SendTime);
 
     Class<GameAction>(vm, "GameAction")
         .Property("ActionId", &GameAction::ActionId)

@@ -1,10 +1,12 @@
-#include "net/TcpPeer.h"
+#include "support/TcpPeer.h"
 
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <filesystem>
 #include <thread>
@@ -81,6 +83,18 @@ void TcpPeer::Trickle(std::string_view bytes) {
         Write({&byte, 1});
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
+}
+
+ssize_t TcpPeer::Offer(std::string_view bytes) {
+    char ignored[4096];
+    while (recv(mConnection, ignored, sizeof ignored, MSG_DONTWAIT) > 0) {
+    }
+    const ssize_t written = send(mConnection, bytes.data(), bytes.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+    if (written >= 0) return written;
+    if (errno != EAGAIN && errno != EWOULDBLOCK) return -1;
+    pollfd room{.fd = mConnection, .events = POLLOUT};
+    poll(&room, 1, 50);
+    return 0;
 }
 
 void TcpPeer::Close() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -34,6 +36,10 @@ public:
 
     // Pauses after each byte, so that the client reads them singly.
     void Trickle(std::string_view bytes);
+
+    // Sends what the system takes of `bytes` now, or within a moment, and throws away what the client has
+    // sent. Answers how many went, or -1 once the client has gone.
+    ssize_t Offer(std::string_view bytes);
 
     void Close();
 
