@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cmath>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -45,9 +45,12 @@ public:
     std::optional<double> sentAt;  // by Time::Realtime, which time-outs and the ping follow
 
     // The same instant on the device's clock, for the scripts; the start of 1970 for a package never sent.
+    // Both clocks run at one pace, so every reading gives the same second until the device's clock is set.
     DateTime SendTime() const {
         if (!sentAt) return {};
-        return DateTime::FromUnixSeconds(UnixSeconds() - std::llround(engine::Time::Realtime() - *sentAt));
+        const std::chrono::duration<double> age(engine::Time::Realtime() - *sentAt);
+        const auto sent = std::chrono::floor<std::chrono::seconds>(WallClock() - age);
+        return DateTime::FromUnixSeconds(sent.time_since_epoch().count());
     }
 };
 
