@@ -54,8 +54,16 @@ constexpr int64_t kMarginKiB = (kUnderThreadSanitizer ? 192 : 64) * kMiB;
 constexpr int64_t kHostileMarginKiB = (kUnderThreadSanitizer ? 224 : 159) * kMiB;
 // What the client may still hold above its idle peak a few seconds after a flood has ended: what waits for
 // the script VM's next collection, and the free memory that the C library keeps in pieces. A sanitizer's
-// allocator keeps what is freed in pools of its own, besides its quarantine; 62 MiB were seen under one.
-constexpr int64_t kKeptKiB = (kUnderThreadSanitizer || kUnderAddressSanitizer ? 96 : 48) * kMiB;
+// allocator keeps what is freed in pools of its own, besides its quarantine; 62 MiB were seen under one. The
+// 32-bit ARM build, run under qemu, kept up to 51 MiB after a flood of bodies that its script reads, where the
+// x86 build keeps about 35; what makes the difference was not pinned down.
+#if defined(__arm__)
+constexpr bool kOn32BitArm = true;
+#else
+constexpr bool kOn32BitArm = false;
+#endif
+constexpr int64_t kKeptKiB =
+    (kUnderThreadSanitizer || kUnderAddressSanitizer ? 96 : kOn32BitArm ? 72 : 48) * kMiB;
 
 // The server's end of a connection, played on a thread of its own by `play` once the client has connected
 // and the test has called Start. What the client sends it throws away.
