@@ -106,11 +106,18 @@ size_t UnpackedSize(std::string_view packed) {
 }
 
 std::string Unpack(std::string_view packed, size_t limit) {
-    // Eight bytes come of each zero byte, so the size is known before a byte is spent on it.
-    const size_t size = UnpackedSize(packed);
-    if (size > limit) throw Error("a payload that unpacks to {} bytes is above the limit of {}", size, limit);
+    // A byte unpacks to eight at most, so only input that could pass the limit is measured first; the size is
+    // known before a byte is spent on it.
     std::string bytes;
-    bytes.reserve(size);
+    if (packed.size() > limit / kGroupSize) {
+        const size_t size = UnpackedSize(packed);
+        if (size > limit) {
+            throw Error("a payload that unpacks to {} bytes is above the limit of {}", size, limit);
+        }
+        bytes.reserve(size);
+    } else {
+        bytes.reserve(packed.size() * 2);
+    }
     while (!packed.empty()) {
         unsigned tag = TakeByte(packed);
         if (tag == kRunTag) {
