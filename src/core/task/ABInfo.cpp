@@ -41,6 +41,11 @@ void ABInfo::CopyFrom(const ABInfo& other) {
     assets = other.assets;
 }
 
+bool ABInfo::HasFieldsOf(const ABInfo& other) const {
+    return fileName == other.fileName && sha1 == other.sha1 && length == other.length &&
+           groupName == other.groupName && isCarry == other.isCarry && assets == other.assets;
+}
+
 std::string ABInfo::ToString() const {
     return Json::WriteRecord(*this);
 }

@@ -34,6 +34,8 @@ public:
     std::shared_ptr<ABInfo> Clone() const;
     // Takes everything but the file name.
     void CopyFrom(const ABInfo& other);
+    // Whether every field is the same, the file name included.
+    bool HasFieldsOf(const ABInfo& other) const;
 
     std::string ToString() const;
 

@@ -130,11 +130,6 @@ void VerInfo::TakeChildGameFilesOf(const VerInfo& other) {
     }
 }
 
-bool VerInfo::EntryText::Describes(const ABInfo& entry) const {
-    return length == entry.length && isCarry == entry.isCarry && fileName == entry.fileName &&
-           sha1 == entry.sha1 && groupName == entry.groupName && assets == entry.assets;
-}
-
 std::string VerInfo::ToString() const {
     // Everything but the entries, which go between the brackets of an empty "files" at the end.
     Value::Map head;
@@ -158,10 +153,7 @@ std::string VerInfo::ToString() const {
             continue;
         }
         EntryText& kept = mTexts[i];
-        if (kept.text.empty() || !kept.Describes(*entry)) {
-            kept = {entry->fileName, entry->sha1,   entry->length,    entry->groupName,
-                    entry->isCarry,  entry->assets, entry->ToString()};
-        }
+        if (!kept.entry || !kept.entry->HasFieldsOf(*entry)) kept = {entry->Clone(), entry->ToString()};
         text += kept.text;
     }
     return text += "]}";

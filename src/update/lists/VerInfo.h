@@ -78,15 +78,8 @@ public:
 private:
     // An entry as it was when its text was made; the text serves as long as the entry has not changed.
     struct EntryText {
-        std::string fileName;
-        std::string sha1;
-        int64_t length = 0;
-        std::string groupName;
-        bool isCarry = true;
-        std::vector<std::string> assets;
+        std::shared_ptr<ABInfo> entry;  // a copy
         std::string text;
-
-        bool Describes(const ABInfo& entry) const;
     };
 
     mutable std::vector<EntryText> mTexts;  // by position in `files`
